@@ -1,0 +1,42 @@
+// Run-time layer: the framework's base exception, text conversions and the
+// decimal separator setting. No locale function decides anything here.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <string>
+
+// Base of every failure of the program; one UTF-8 message.
+class Exception : public std::exception {
+public:
+  explicit Exception(std::string message) : Message(std::move(message)) {}
+  const char* what() const noexcept override { return Message.c_str(); }
+  std::string Message;
+};
+
+// Failure of a text conversion.
+class EConvertError : public Exception {
+public:
+  using Exception::Exception;
+};
+
+// Index outside a list: "Indice de liste hors limites (%d)".
+class EListError : public Exception {
+public:
+  explicit EListError(int64_t index);
+};
+
+// Library setting: the decimal separator of number texts (a comma by default).
+extern char DecimalSeparator;
+
+// "'%s' n'est pas une valeur entière correcte" on failure.
+int32_t StrToInt(const std::string& s);
+int64_t StrToInt64(const std::string& s);
+// "'%s' n'est pas une valeur en virgule flottante correcte" on failure;
+// reads DecimalSeparator as the decimal point, an optional exponent after E/e.
+long double StrToFloat(const std::string& s);
+
+std::string IntToStr(int64_t v);
+// General format, 15 significant digits, DecimalSeparator as the point,
+// an exponent ("E+20", "E-5") when the format chooses one.
+std::string FloatToStr(long double x);
