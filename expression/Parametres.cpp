@@ -1,0 +1,3 @@
+#include "Parametres.h"
+
+TParametres Parametres;
