@@ -1,0 +1,68 @@
+// What the two calculator windows share as a frame: the key preview, the
+// binding of the layout's controls to their handlers, the calculation
+// cursors and a close that waits for a running calculation to unwind.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <cstdint>
+
+class QAbstractButton;
+
+// The Tag of a control: the code its handler receives (0 when it has none).
+int32_t Tag(const QObject* Controle);
+
+class TFicheCalcul : public QMainWindow {
+  Q_OBJECT
+public:
+  explicit TFicheCalcul(QWidget* Parent = nullptr);
+
+  // Calculations of this window under way (hourglass cursors shown).
+  int CalculsEnCours() const { return FCalculsEnCours; }
+
+  // Hourglass on every control of the window but the abandon button.
+  void CurseursCalcul();
+  // Default cursor on every control of the window.
+  void CurseursNormaux();
+
+protected:
+  // Called once the layout is built: fixed size and frame of the window.
+  void PrepareFenetre();
+  // Then binds the controls that carry an
+  // "OnClick" property to the handler of that name, installs the key
+  // preview and the menu shortcuts.
+  void RelieControles(QWidget* BoutonAbandon);
+  // Key preview: the character typed in any control of the window; setting
+  // it to the null character drops it.
+  virtual void ToucheClavier(QChar& Key) = 0;
+  // Mouse press and release on the delete-last key.
+  virtual void AppuiEffacement() = 0;
+  virtual void RelacheEffacement() = 0;
+  // The window's own close handler.
+  virtual void Fermeture() = 0;
+
+  bool eventFilter(QObject* Objet, QEvent* Evenement) override;
+  void closeEvent(QCloseEvent* Evenement) override;
+
+private:
+  friend class TCalculEnCours;
+  void InstalleFiltre(QWidget* w);
+  QPointer<QWidget> FBoutonAbandon;
+  QWidget* FBoutonEffacement = nullptr;
+  int FCalculsEnCours = 0;
+  bool FFermetureDemandee = false;
+  bool FFerme = false;
+};
+
+// The calculation-cursor convention of the keys that compute: hourglass
+// cursors while it lives, default cursors again when it ends, whatever the
+// outcome. A close of the window asked for meanwhile waits until then.
+class TCalculEnCours {
+public:
+  explicit TCalculEnCours(TFicheCalcul* Fiche);
+  ~TCalculEnCours();
+  TCalculEnCours(const TCalculEnCours&) = delete;
+  TCalculEnCours& operator=(const TCalculEnCours&) = delete;
+private:
+  QPointer<TFicheCalcul> FFiche;
+};

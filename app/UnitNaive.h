@@ -1,0 +1,77 @@
+// The algebraic calculator window: an infix expression built key by key and
+// evaluated with "=".
+#pragma once
+
+#include <cstdint>
+
+#include "FicheCalcul.h"
+#include "Multiprecision.h"
+#include "ui_Naive.h"
+
+class TMPExpression;
+
+class TFicheNaive : public TFicheCalcul, public Ui::FicheNaive {
+  Q_OBJECT
+public:
+  explicit TFicheNaive(QWidget* Parent = nullptr);
+  ~TFicheNaive() override;
+
+  // Key routines, shared by the buttons and the keyboard.
+  void ToucheChiffre(int32_t Code);
+  void ToucheOperateur(int32_t Code);
+  void ToucheParenthese(int32_t Code);
+  void EffaceAuCurseur();
+  void EffaceDernier();
+
+  int32_t PrecisionCalcul = 0;
+  int32_t Etat = 10;  // etInitial
+  bool ArretRepetition = false;
+  bool EditeurValide = false;
+  TMultiPrec ValeurCourante;
+  TMPExpression* Expression = nullptr;
+
+public slots:
+  // Lifecycle, options and menus.
+  void FormCreate(QObject* Sender = nullptr);
+  void FormActivate(QObject* Sender = nullptr);
+  void FormClose(QObject* Sender = nullptr);
+  void CBDecimalesChange(QObject* Sender = nullptr);
+  void ChBNonArrondiClick(QObject* Sender = nullptr);
+  void RBTrigoClick(QObject* Sender = nullptr);
+  void CBHyperboliqueClick(QObject* Sender = nullptr);
+  void Copier1Click(QObject* Sender = nullptr);
+  void BitBtnCollerClick(QObject* Sender = nullptr);
+  void BitBtnAideClick(QObject* Sender = nullptr);
+  void Apropos1Click(QObject* Sender = nullptr);
+  void Notationpolonaiseinverse1Click(QObject* Sender = nullptr);
+  void PgcdAfficherlescoefficientsdeBezout1Click(QObject* Sender = nullptr);
+  void BitBtnAbandonCalculClick(QObject* Sender = nullptr);
+
+  // Entry keys and evaluation.
+  void Button0Click(QObject* Sender = nullptr);
+  void BitBtnplusClick(QObject* Sender = nullptr);
+  void BOuvParClick(QObject* Sender = nullptr);
+  void BEgalClick(QObject* Sender = nullptr);
+  void BClearEditClick(QObject* Sender = nullptr);
+  void BitBtnClearClick(QObject* Sender = nullptr);
+  void BitBtnArrClick(QObject* Sender = nullptr);
+  // Function keys.
+  void BitBtnCosClick(QObject* Sender = nullptr);
+
+  // Editor editing and keyboard.
+  void FormKeyPress(QObject* Sender, QChar& Key);
+  void BitBtnFlGClick(QObject* Sender = nullptr);
+  void BitBtnFlGMouseDown(QObject* Sender = nullptr);
+  void BitBtnFlGMouseUp(QObject* Sender = nullptr);
+  void Memo1Change(QObject* Sender = nullptr);
+  // Memory keys.
+  void BitBtnCplusClick(QObject* Sender = nullptr);
+  void BitBtnCMoinsClick(QObject* Sender = nullptr);
+
+protected:
+  void showEvent(QShowEvent* Evenement) override;
+  void ToucheClavier(QChar& Key) override { FormKeyPress(this, Key); }
+  void AppuiEffacement() override { BitBtnFlGMouseDown(BitBtnFlG); }
+  void RelacheEffacement() override { BitBtnFlGMouseUp(BitBtnFlG); }
+  void Fermeture() override { FormClose(this); }
+};

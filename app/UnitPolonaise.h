@@ -1,0 +1,77 @@
+// The reverse Polish calculator window: numbers pushed on the shared ten-level
+// stack, every key acting at once on its top.
+#pragma once
+
+#include <cstdint>
+
+#include "FicheCalcul.h"
+#include "ui_Polonaise.h"
+
+class TFichePolonaise : public TFicheCalcul, public Ui::FichePolonaise {
+  Q_OBJECT
+public:
+  explicit TFichePolonaise(QWidget* Parent = nullptr);
+  ~TFichePolonaise() override;
+
+  // Stack movements: lift (p9 takes p8 ... p1 takes p0) and drop (p1 takes
+  // p2 ... p8 takes p9).
+  void MontePile();
+  void DescendPile();
+  // Pushes the editor's number.
+  void Empile();
+  // Key routines, shared by the buttons and the keyboard.
+  void ToucheChiffre(int32_t Code);
+  void ToucheFonction(int32_t Code);
+  void EffaceAuCurseur();
+  void EffaceDernier();
+
+  bool ArretRepetition = false;
+  bool EditeurValide = false;
+  int32_t Etat = 10;  // EtatInitial
+
+public slots:
+  // Lifecycle, options and menus.
+  void FormCreate(QObject* Sender = nullptr);
+  void FormActivate(QObject* Sender = nullptr);
+  void FormClose(QObject* Sender = nullptr);
+  void CBDecimalesChange(QObject* Sender = nullptr);
+  void ChBNonArrondiClick(QObject* Sender = nullptr);
+  void RBTrigoClick(QObject* Sender = nullptr);
+  void CBHyperboliqueClick(QObject* Sender = nullptr);
+  void Copier1Click(QObject* Sender = nullptr);
+  void BitBtnCollerClick(QObject* Sender = nullptr);
+  void BitBtnAideClick(QObject* Sender = nullptr);
+  void Apropos1Click(QObject* Sender = nullptr);
+  void Classique1Click(QObject* Sender = nullptr);
+  void PgcdAffichecoefdeBezout1Click(QObject* Sender = nullptr);
+  void BitBtnAbandonCalculClick(QObject* Sender = nullptr);
+
+  // Stack and entry keys.
+  void Button0Click(QObject* Sender = nullptr);
+  void BitBtnEnterClick(QObject* Sender = nullptr);
+  void BitBtnClearClick(QObject* Sender = nullptr);
+  void BitBtnEchxyClick(QObject* Sender = nullptr);
+  void BitBtnRotBasClick(QObject* Sender = nullptr);
+  void BitBtnRotHautClick(QObject* Sender = nullptr);
+  void BitBtnPileZeroClick(QObject* Sender = nullptr);
+  void BitBtnArrClick(QObject* Sender = nullptr);
+  // Operator and function keys.
+  void BitBtnplusClick(QObject* Sender = nullptr);
+
+  // Editor editing and keyboard.
+  void FormKeyPress(QObject* Sender, QChar& Key);
+  void BitBtnFlGClick(QObject* Sender = nullptr);
+  void BitBtnFlGMouseDown(QObject* Sender = nullptr);
+  void BitBtnFlGMouseUp(QObject* Sender = nullptr);
+  void Memo1Change(QObject* Sender = nullptr);
+  // Memory keys.
+  void BitBtnCplusClick(QObject* Sender = nullptr);
+  void BitBtnCMoinsClick(QObject* Sender = nullptr);
+
+protected:
+  void showEvent(QShowEvent* Evenement) override;
+  void ToucheClavier(QChar& Key) override { FormKeyPress(this, Key); }
+  void AppuiEffacement() override { BitBtnFlGMouseDown(BitBtnFlG); }
+  void RelacheEffacement() override { BitBtnFlGMouseUp(BitBtnFlG); }
+  void Fermeture() override { FormClose(this); }
+};
