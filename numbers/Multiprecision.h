@@ -102,6 +102,10 @@ public:
   void Carre(const TMultiPrec& a);
   void CopieGroupes(const TMultiPrec& src, int32_t de, int32_t a);
   void InsereGroupe(int32_t v);
+private:
+  // Ajoute (oppose false) and Soustrait (oppose true).
+  void AjouteSigne(const TMultiPrec& a, const TMultiPrec& b, bool oppose);
+public:
 
   // --- Long division -----------------------------------------------------------
   void Divise(const TMultiPrec& a, const TMultiPrec& b, int32_t n);
