@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "ColorBtn.h"
+#include "Platform.h"
 
 int32_t Tag(const QObject* Controle) {
   return Controle ? Controle->property("Tag").toInt() : 0;
@@ -151,9 +152,11 @@ void TFicheCalcul::closeEvent(QCloseEvent* Evenement) {
 TCalculEnCours::TCalculEnCours(TFicheCalcul* Fiche) : FFiche(Fiche) {
   ++Fiche->FCalculsEnCours;
   Fiche->CurseursCalcul();
+  DebutCalcul(Fiche);
 }
 
 TCalculEnCours::~TCalculEnCours() {
+  FinCalcul();
   if (!FFiche) return;
   TFicheCalcul* f = FFiche;
   if (--f->FCalculsEnCours > 0) return;

@@ -1,0 +1,364 @@
+#include "Platform.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTimer>
+#include <QUrl>
+
+#include <chrono>
+
+namespace {
+
+TCrochetModal CrochetModal;
+
+// Asks the hook; true when it answered (the answer is in `reponse`).
+bool DemandeAuCrochet(TGenreModal genre, const std::string& titre, const std::string& texte,
+                      QWidget* fenetre, int& reponse) {
+  if (!CrochetModal) return false;
+  reponse = CrochetModal(TDemandeModale{genre, titre, texte, fenetre});
+  return reponse != ReponseReelle;
+}
+
+QString Q(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+std::string S(const QString& s) { return s.toUtf8().toStdString(); }
+
+// --- Throttled processing of pending events --------------------------------
+
+using Horloge = std::chrono::steady_clock;
+constexpr auto IntervalleTraitement = std::chrono::milliseconds(25);
+constexpr unsigned AppelsParLecture = 128;  // calls between two readings of the clock
+Horloge::time_point DernierTraitement;
+unsigned AppelsDepuisLecture = AppelsParLecture - 1;
+
+void TraitementLimite() {
+  if (++AppelsDepuisLecture < AppelsParLecture) return;
+  AppelsDepuisLecture = 0;
+  const auto maintenant = Horloge::now();
+  if (maintenant - DernierTraitement < IntervalleTraitement) return;
+  DernierTraitement = maintenant;
+  QCoreApplication::processEvents();
+  DernierTraitement = Horloge::now();
+}
+
+// --- Calculation state and its event filter ----------------------------------
+
+QPointer<QWidget> Bouton;          // abandon button of the visible calculator window
+QPointer<QWidget> FenetreCalcul;   // window whose calculation runs
+int ProfondeurCalcul = 0;
+void* BoutonPresse = nullptr;      // abandon button that got a press during the calculation
+bool FermetureDemandee = false;
+
+bool DansBouton(QObject* o) {
+  for (QObject* p = o; p; p = p->parent())
+    if (p == Bouton.data()) return true;
+  return false;
+}
+
+// Left press, left release, left double click or right press.
+bool EstPressionAbandon(QEvent* e) {
+  const auto t = e->type();
+  if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease &&
+      t != QEvent::MouseButtonDblClick)
+    return false;
+  const auto b = static_cast<QMouseEvent*>(e)->button();
+  if (b == Qt::LeftButton) return true;
+  return b == Qt::RightButton && t == QEvent::MouseButtonPress;
+}
+
+class TFiltreCalcul : public QObject {
+public:
+  bool eventFilter(QObject* cible, QEvent* e) override {
+    if (ProfondeurCalcul == 0) return false;
+    if (e->type() == QEvent::Close) {
+      if (cible == FenetreCalcul.data()) FermetureDemandee = true;
+    } else if (EstPressionAbandon(e) && DansBouton(cible)) {
+      BoutonPresse = Bouton.data();
+    }
+    return false;
+  }
+};
+
+TFiltreCalcul* Filtre = nullptr;
+
+void InstalleFiltre() {
+  if (Filtre || !qApp) return;
+  Filtre = new TFiltreCalcul;
+  Filtre->setParent(qApp);
+  qApp->installEventFilter(Filtre);
+}
+
+// --- Modal showing of plain windows -----------------------------------------
+
+const char* const ProprieteResultat = "ResultatModal";
+
+class TFinModal : public QObject {
+public:
+  explicit TFinModal(QEventLoop* boucle) : Boucle(boucle) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Hide) Boucle->quit();
+    return false;
+  }
+  QEventLoop* Boucle;
+};
+
+// --- Help ---------------------------------------------------------------------
+
+std::string CheminAide;
+QPointer<QTextBrowser> Aide;
+
+bool AncreExiste(const QTextDocument* doc, const QString& nom) {
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().anchorNames().contains(nom)) return true;
+  return false;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+void DefinitCrochetModal(TCrochetModal crochet) { CrochetModal = std::move(crochet); }
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  setApplicationName(QStringLiteral("Numerelle"));
+  setQuitOnLastWindowClosed(false);
+  InstalleFiltre();
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& e) {
+    AfficheErreur(e.what());
+  }
+  return false;
+}
+
+namespace {
+bool BouclePrincipale = false;
+bool Terminee = false;
+}  // namespace
+
+int TApplication::Execute() {
+  BouclePrincipale = true;
+  const int r = exec();
+  BouclePrincipale = false;
+  return r;
+}
+
+void TermineApplication() {
+  Terminee = true;
+  if (BouclePrincipale) QCoreApplication::quit();
+}
+
+bool ApplicationTerminee() { return Terminee; }
+
+void AnnuleTerminaison() { Terminee = false; }
+
+std::string TitreApplication() { return "Numerelle"; }
+
+std::string AvecPointFinal(const std::string& message) {
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
+  return message;
+}
+
+void AfficheErreur(const std::string& message) {
+  const std::string texte = AvecPointFinal(message);
+  int reponse;
+  if (DemandeAuCrochet(TGenreModal::Erreur, TitreApplication(), texte, nullptr, reponse)) return;
+  CurseurEcranParDefaut();
+  QMessageBox boite(QMessageBox::Critical, Q(TitreApplication()), Q(texte), QMessageBox::Ok,
+                    QApplication::activeWindow());
+  boite.exec();
+}
+
+void Protege(const std::function<void()>& corps) {
+  try {
+    corps();
+  } catch (const std::exception& e) {
+    AfficheErreur(e.what());
+  }
+}
+
+bool DemandeConfirmation(const std::string& texte) {
+  int reponse;
+  if (DemandeAuCrochet(TGenreModal::Confirmation, "Confirmation", texte, nullptr, reponse))
+    return reponse == mrYes;
+  QMessageBox boite(QMessageBox::Question, QStringLiteral("Confirmation"), Q(texte),
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+  return boite.exec() == QMessageBox::Yes;
+}
+
+int MontreModal(QWidget* fenetre) {
+  int reponse;
+  if (DemandeAuCrochet(TGenreModal::Fenetre, S(fenetre->windowTitle()), S(fenetre->objectName()),
+                       fenetre, reponse))
+    return reponse;
+  if (auto* d = qobject_cast<QDialog*>(fenetre)) return d->exec();
+  fenetre->setProperty(ProprieteResultat, mrNone);
+  fenetre->setWindowModality(Qt::ApplicationModal);
+  QEventLoop boucle;
+  TFinModal fin(&boucle);
+  fenetre->installEventFilter(&fin);
+  fenetre->show();
+  boucle.exec();
+  fenetre->removeEventFilter(&fin);
+  fenetre->setWindowModality(Qt::NonModal);
+  return fenetre->property(ProprieteResultat).toInt();
+}
+
+void FermeModal(QWidget* fenetre, int resultat) {
+  if (auto* d = qobject_cast<QDialog*>(fenetre)) {
+    d->done(resultat);
+    return;
+  }
+  fenetre->setProperty(ProprieteResultat, resultat);
+  fenetre->close();
+}
+
+int LargeurEcran() {
+  auto* ecran = QGuiApplication::primaryScreen();
+  return ecran ? ecran->geometry().width() : 0;
+}
+
+int HauteurEcran() {
+  auto* ecran = QGuiApplication::primaryScreen();
+  return ecran ? ecran->geometry().height() : 0;
+}
+
+// ---------------------------------------------------------------------------
+
+void ProcessMessages() { TraitementLimite(); }
+
+void DefinitBoutonAbandon(QWidget* bouton) { Bouton = bouton; }
+
+QWidget* BoutonAbandon() { return Bouton.data(); }
+
+bool AbandonEnAttente(void* handle) {
+  TraitementLimite();
+  if (ProfondeurCalcul == 0) return false;
+  return FermetureDemandee || (BoutonPresse && BoutonPresse == handle);
+}
+
+void DebutCalcul(QWidget* fenetre) {
+  InstalleFiltre();
+  if (ProfondeurCalcul++ == 0) {
+    FenetreCalcul = fenetre;
+    BoutonPresse = nullptr;
+    FermetureDemandee = false;
+  }
+}
+
+void FinCalcul() {
+  if (ProfondeurCalcul == 0 || --ProfondeurCalcul > 0) return;
+  FenetreCalcul = nullptr;
+  BoutonPresse = nullptr;
+  FermetureDemandee = false;
+}
+
+bool CalculEnCours() { return ProfondeurCalcul > 0; }
+
+void InstalleCrochetsBibliotheque() {
+  InstalleFiltre();
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+const char* const ProprieteCurseur = "CurseurOrigine";
+}
+
+void DefinitCurseur(QWidget* controle, TCurseur curseur) {
+  if (curseur == TCurseur::Sablier) {
+    if (!controle->property(ProprieteCurseur).isValid())
+      controle->setProperty(ProprieteCurseur, controle->testAttribute(Qt::WA_SetCursor)
+                                                  ? QVariant::fromValue(controle->cursor())
+                                                  : QVariant(false));
+    controle->setCursor(Qt::WaitCursor);
+    return;
+  }
+  const QVariant origine = controle->property(ProprieteCurseur);
+  if (origine.isValid()) {
+    if (origine.metaType() == QMetaType::fromType<QCursor>())
+      controle->setCursor(origine.value<QCursor>());
+    else
+      controle->unsetCursor();
+    controle->setProperty(ProprieteCurseur, QVariant());
+  } else if (controle->testAttribute(Qt::WA_SetCursor) &&
+             controle->cursor().shape() == Qt::WaitCursor) {
+    controle->unsetCursor();
+  }
+}
+
+void CurseursFenetre(QWidget* fenetre, TCurseur curseur, QWidget* sauf) {
+  for (QWidget* w : fenetre->findChildren<QWidget*>()) {
+    if (qobject_cast<QMenu*>(w) || qobject_cast<QMenuBar*>(w)) continue;
+    if (w->isWindow()) continue;
+    DefinitCurseur(w, curseur);
+  }
+  if (sauf && curseur == TCurseur::Sablier) sauf->setCursor(Qt::ArrowCursor);
+}
+
+void CurseurEcranParDefaut() {
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+// ---------------------------------------------------------------------------
+
+std::string LitPressePapier() { return S(QGuiApplication::clipboard()->text()); }
+
+void EcritPressePapier(const std::string& texte) {
+  QGuiApplication::clipboard()->setText(Q(texte));
+}
+
+void VidePressePapier() { QGuiApplication::clipboard()->clear(); }
+
+// ---------------------------------------------------------------------------
+
+void DefinitFichierAide(const std::string& chemin) { CheminAide = chemin; }
+
+std::string FichierAide() { return CheminAide; }
+
+void OuvreAide(const std::string& sujet) {
+  int reponse;
+  if (DemandeAuCrochet(TGenreModal::Aide, CheminAide, sujet, nullptr, reponse)) return;
+  const QString chemin = Q(CheminAide);
+  if (CheminAide.empty() || !QFileInfo(chemin).isFile()) {
+    AfficheErreur("Impossible d'ouvrir le fichier d'aide " + CheminAide);
+    return;
+  }
+  if (!Aide) {
+    Aide = new QTextBrowser;
+    Aide->setObjectName(QStringLiteral("FenetreAide"));
+    Aide->setAttribute(Qt::WA_DeleteOnClose, false);
+    Aide->setOpenExternalLinks(true);
+    Aide->resize(640, 520);
+  }
+  Aide->setSource(QUrl::fromLocalFile(QFileInfo(chemin).absoluteFilePath()));
+  Aide->setWindowTitle(Aide->documentTitle().isEmpty() ? QStringLiteral("Aide")
+                                                       : Aide->documentTitle());
+  if (!AncreExiste(Aide->document(), Q(sujet))) {
+    AfficheErreur("Rubrique introuvable dans le fichier d'aide: " + sujet);
+    return;
+  }
+  Aide->scrollToAnchor(Q(sujet));
+  Aide->show();
+  Aide->raise();
+  Aide->activateWindow();
+}
+
+QTextBrowser* FenetreAide() { return Aide.data(); }
