@@ -86,12 +86,19 @@ public:
   void ApproximationReelle(long double& mantisse, int32_t& exposant) const;
   int64_t VersEntier64() const;
   long double VersReel() const;
+ private:
+  void AjouteEntier(int32_t c);  // integer target += c, with the carries of the sum
+ public:
 
   // --- Text form and rounding ------------------------------------------------
+  // Reads [sign] digits [separator digits] [e|E [sign] digits], spaces ignored.
+  // The exponent is bounded: |exponent| <= ExposantMaximal, else the parse fails.
+  static constexpr int32_t ExposantMaximal = 100000000;
   void AffecteChaine(const std::string& s);
   std::string VersChaine() const;
   std::string VersChaineGroupee() const;
   std::string VersChaineArrondie(int32_t n) const;
+  // Half away from zero; a negative n rounds to a multiple of 10^-n.
   void Arrondit(int32_t n);
 
   // --- Exact arithmetic --------------------------------------------------------

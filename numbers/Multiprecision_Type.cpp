@@ -1,0 +1,382 @@
+// The number type: lifecycle, structural operations, one-operand exact
+// operations, queries, conversions to machine numbers, the abandon poll.
+#include <algorithm>
+#include <cstdlib>
+
+#include "Multiprecision.h"
+
+namespace {
+
+constexpr int64_t Base = 1000000000;
+
+// 10^0 .. 10^9.
+constexpr int32_t Puissances10[10] = {1,      10,      100,      1000,      10000,
+                                      100000, 1000000, 10000000, 100000000, 1000000000};
+
+// Number of decimal digits of v >= 0 (1 for 0).
+int32_t NbChiffres(int64_t v) {
+  int32_t d = 1;
+  while (v >= 10) { v /= 10; ++d; }
+  return d;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Abandon poll and platform hooks
+
+void* HandleAbandon = nullptr;
+std::function<bool(void* handle)> CrochetAbandonEnAttente;
+std::function<void()> CrochetTraiteMessages;
+std::function<void()> CrochetCurseurParDefaut;
+
+void TesteAbandon() {
+  if (CrochetAbandonEnAttente && CrochetAbandonEnAttente(HandleAbandon)) throw EStopCalcul();
+}
+
+void TraiteMessages() {
+  if (CrochetTraiteMessages) CrochetTraiteMessages();
+}
+
+void CurseurParDefaut() {
+  if (CrochetCurseurParDefaut) CrochetCurseurParDefaut();
+}
+
+// ---------------------------------------------------------------------------
+// Lifecycle
+
+TMultiPrec::TMultiPrec(const std::string& s) { AffecteChaine(s); }
+
+TMultiPrec::TMultiPrec(const TMultiPrec& a)
+    : NbGroupesDecimaux(a.NbGroupesDecimaux), ModeAngle(0), FGroupes(a.FGroupes) {}
+
+TMultiPrec::TMultiPrec(TMultiPrec&& a) noexcept
+    : NbGroupesDecimaux(a.NbGroupesDecimaux), ModeAngle(0), FGroupes(std::move(a.FGroupes)) {
+  a.FGroupes.clear();
+  a.NbGroupesDecimaux = 0;
+}
+
+TMultiPrec& TMultiPrec::operator=(const TMultiPrec& a) {
+  Affecte(a);
+  return *this;
+}
+
+TMultiPrec& TMultiPrec::operator=(TMultiPrec&& a) noexcept {
+  if (this != &a) {
+    FGroupes = std::move(a.FGroupes);
+    NbGroupesDecimaux = a.NbGroupesDecimaux;
+    a.FGroupes.clear();
+    a.NbGroupesDecimaux = 0;
+  }
+  return *this;
+}
+
+void TMultiPrec::Create() {
+  FGroupes.clear();
+  NbGroupesDecimaux = 0;
+}
+
+void TMultiPrec::Clear() { FGroupes.clear(); }
+
+void TMultiPrec::Affecte(const TMultiPrec& a) {
+  if (this == &a) return;
+  FGroupes = a.FGroupes;
+  NbGroupesDecimaux = a.NbGroupesDecimaux;
+}
+
+// ---------------------------------------------------------------------------
+// Structural operations
+
+int32_t TMultiPrec::Groupe(int32_t i) const {
+  if (i < 0) throw EListError(i);
+  return i < Count() ? FGroupes[static_cast<size_t>(i)] : 0;
+}
+
+void TMultiPrec::AjouteGroupe(int32_t g) { FGroupes.push_back(g); }
+
+void TMultiPrec::TronqueGroupes(int32_t n) {
+  if (n <= 0)
+    FGroupes.clear();
+  else if (Count() > n)
+    FGroupes.resize(static_cast<size_t>(n));
+}
+
+void TMultiPrec::InsereZeros(int32_t k, bool compte) {
+  if (k <= 0) return;
+  // One zero group, then the count, then one poll, k times: the polls run
+  // first and the groups are inserted in one move, as many as were polled.
+  int32_t faits = 0;
+  auto insere = [&] {
+    FGroupes.insert(FGroupes.begin(), static_cast<size_t>(faits), 0);
+    if (compte) NbGroupesDecimaux += faits;
+  };
+  if (CrochetAbandonEnAttente) {
+    try {
+      while (faits < k) {
+        ++faits;
+        TesteAbandon();
+      }
+    } catch (...) {
+      insere();
+      throw;
+    }
+  }
+  faits = k;
+  insere();
+}
+
+void TMultiPrec::Normalise() {
+  size_t haut = FGroupes.size();
+  while (haut > 0 && FGroupes[haut - 1] == 0) --haut;
+  FGroupes.resize(haut);
+  if (haut == 0) {
+    NbGroupesDecimaux = 0;
+    return;
+  }
+  size_t bas = 0;
+  while (NbGroupesDecimaux > 0 && FGroupes[bas] == 0) {
+    ++bas;
+    --NbGroupesDecimaux;
+  }
+  if (bas > 0) FGroupes.erase(FGroupes.begin(), FGroupes.begin() + static_cast<ptrdiff_t>(bas));
+}
+
+void TMultiPrec::HarmoniseSignes() {
+  if (FGroupes.empty()) return;
+  const int32_t haut = FGroupes.back();
+  if (haut > 0) {
+    for (size_t i = 0; i + 1 < FGroupes.size(); ++i)
+      if (FGroupes[i] < 0) {
+        FGroupes[i] += static_cast<int32_t>(Base);
+        FGroupes[i + 1] -= 1;
+      }
+  } else if (haut < 0) {
+    for (size_t i = 0; i + 1 < FGroupes.size(); ++i)
+      if (FGroupes[i] > 0) {
+        FGroupes[i] -= static_cast<int32_t>(Base);
+        FGroupes[i + 1] += 1;
+      }
+  }
+  Normalise();
+}
+
+// Adds the small integer c to an integer target with the carries of the sum,
+// then normalises and harmonises the signs, as the sum does.
+void TMultiPrec::AjouteEntier(int32_t c) {
+  int64_t retenue = c;
+  for (size_t i = 0; i < FGroupes.size(); ++i) {
+    const int64_t s = FGroupes[i] + retenue;
+    FGroupes[i] = static_cast<int32_t>(s % Base);
+    retenue = s / Base;
+  }
+  if (retenue != 0) FGroupes.push_back(static_cast<int32_t>(retenue));
+  Normalise();
+  HarmoniseSignes();
+}
+
+// ---------------------------------------------------------------------------
+// Queries
+
+int32_t TMultiPrec::Signe() const {
+  for (size_t i = FGroupes.size(); i > 0; --i) {
+    const int32_t g = FGroupes[i - 1];
+    if (g != 0) return g > 0 ? 1 : -1;
+  }
+  return 0;
+}
+
+// The sign of the exact difference, read from the most significant end: the
+// difference of the groups seen so far, d (in units of the current group),
+// decides as soon as |d| >= 5, since the groups below add less than 5 units
+// whatever their signs (each below 2^31 in magnitude). Any form is accepted;
+// the signs decide first (the top group's sign is the value's sign when the
+// groups below it lie within the range of a group).
+int32_t TMultiPrec::Compare(const TMultiPrec& b) const {
+  const int32_t sa = Signe(), sb = b.Signe();
+  if (sa != sb) return sa < sb ? -1 : 1;
+  if (sa == 0) return 0;
+  const int64_t na = NbGroupesDecimaux, nb = b.NbGroupesDecimaux;
+  const int64_t ca = Count(), cb = b.Count();
+  // Positions are powers of 10^9 relative to the decimal point.
+  const int64_t haut = std::max(ca - na, cb - nb) - 1;
+  const int64_t bas = std::min(-na, -nb);
+  const int32_t* ga = FGroupes.data();
+  const int32_t* gb = b.FGroupes.data();
+  int64_t d = 0;
+  for (int64_t p = haut; p >= bas; --p) {
+    const int64_t ia = p + na, ib = p + nb;
+    const int64_t x = (ia >= 0 && ia < ca) ? ga[ia] : 0;
+    const int64_t y = (ib >= 0 && ib < cb) ? gb[ib] : 0;
+    d = d * Base + (x - y);
+    if (d >= 5) return 1;
+    if (d <= -5) return -1;
+  }
+  return d > 0 ? 1 : (d < 0 ? -1 : 0);
+}
+
+int32_t TMultiPrec::OrdreDeGrandeur() const {
+  if (FGroupes.empty()) throw EListError(-1);
+  return 9 * (Count() - NbGroupesDecimaux - 1) + NbChiffres(std::llabs(FGroupes.back()));
+}
+
+void TMultiPrec::ApproximationReelle(long double& mantisse, int32_t& exposant) const {
+  if (FGroupes.empty()) {
+    mantisse = 0;
+    return;
+  }
+  const int64_t t = std::llabs(FGroupes.back());
+  const int32_t d = NbChiffres(t);
+  exposant = 9 * (Count() - NbGroupesDecimaux - 1) + d - 1;
+  // The digits of t, then those of the second group, as one integer below
+  // 10^19 (exact in a long double), divided by an exact power of ten: one
+  // correctly rounded division gives the nearest real.
+  long double entier = static_cast<long double>(t);
+  int32_t echelle = d - 1;
+  if (Count() > 1) {
+    entier = static_cast<long double>(t * Base + std::llabs(FGroupes[FGroupes.size() - 2]));
+    echelle += 9;
+  }
+  long double p = 1;
+  for (int32_t i = 0; i < echelle; ++i) p *= 10;
+  mantisse = entier / p;
+  if (Signe() < 0) mantisse = -mantisse;
+}
+
+// ---------------------------------------------------------------------------
+// One-operand exact operations
+
+void TMultiPrec::Oppose(const TMultiPrec& a) {
+  Affecte(a);
+  for (int32_t& g : FGroupes) g = -g;
+}
+
+void TMultiPrec::ValeurAbsolue(const TMultiPrec& a) {
+  if (a.Signe() < 0)
+    Oppose(a);
+  else
+    Affecte(a);
+}
+
+void TMultiPrec::Tronque(const TMultiPrec& a) {
+  if (a.Count() <= a.NbGroupesDecimaux) {
+    FGroupes.clear();
+    NbGroupesDecimaux = 0;
+    return;
+  }
+  const auto debut = a.FGroupes.begin() + a.NbGroupesDecimaux;
+  if (this == &a)
+    FGroupes.erase(FGroupes.begin(), debut);
+  else
+    FGroupes.assign(debut, a.FGroupes.end());
+  NbGroupesDecimaux = 0;
+}
+
+void TMultiPrec::PartieEntiere(const TMultiPrec& a) {
+  if (a.EstEntier()) {
+    Affecte(a);
+    return;
+  }
+  const int32_t c = a.Signe() < 0 ? -1 : 0;
+  Tronque(a);
+  AjouteEntier(c);
+}
+
+void TMultiPrec::PartieFractionnaire(const TMultiPrec& a) {
+  if (a.EstEntier()) {
+    FGroupes.clear();
+    NbGroupesDecimaux = 0;
+    return;
+  }
+  const int32_t m = std::min(a.NbGroupesDecimaux, a.Count());
+  if (this == &a)
+    FGroupes.resize(static_cast<size_t>(m));
+  else
+    FGroupes.assign(a.FGroupes.begin(), a.FGroupes.begin() + m);
+  NbGroupesDecimaux = a.NbGroupesDecimaux;
+  Normalise();
+}
+
+// Exactly A x 10^k in normal form, computed on the groups: the magnitude of
+// A's significant groups is multiplied by a power of ten below 10^9 and the
+// rest of the shift becomes whole groups or decimal groups.
+void TMultiPrec::DecaleVirgule(const TMultiPrec& a, int32_t k) {
+  if (a.Signe() == 0) {
+    FGroupes.clear();
+    NbGroupesDecimaux = 0;
+    return;
+  }
+  if (k == 0) {
+    Affecte(a);
+    return;
+  }
+  // The significant groups of A, as its plain text reads them.
+  size_t haut = a.FGroupes.size();
+  while (haut > 0 && a.FGroupes[haut - 1] == 0) --haut;
+  size_t bas = 0;
+  int64_t nd = a.NbGroupesDecimaux;
+  while (nd > 0 && a.FGroupes[bas] == 0) { ++bas; --nd; }
+  bool negatif = false;
+  std::vector<int32_t> m;
+  m.reserve(haut - bas + 2);
+  for (size_t i = bas; i < haut; ++i) {
+    const int32_t g = a.FGroupes[i];
+    if (g < 0) negatif = true;
+    m.push_back(g < 0 ? -g : g);
+  }
+  const int64_t e = static_cast<int64_t>(k) - 9 * nd;  // value = M x 10^e
+  int64_t zeros = 0, decimaux = 0;
+  int32_t decalage;
+  if (e >= 0) {
+    zeros = e / 9;
+    decalage = static_cast<int32_t>(e % 9);
+  } else {
+    decimaux = (-e + 8) / 9;
+    decalage = static_cast<int32_t>(9 * decimaux + e);
+  }
+  if (decalage > 0) {
+    const int64_t f = Puissances10[decalage];
+    int64_t retenue = 0;
+    for (int32_t& g : m) {
+      const int64_t p = g * f + retenue;
+      g = static_cast<int32_t>(p % Base);
+      retenue = p / Base;
+    }
+    if (retenue != 0) m.push_back(static_cast<int32_t>(retenue));
+  }
+  if (zeros > 0) m.insert(m.begin(), static_cast<size_t>(zeros), 0);
+  if (negatif)
+    for (int32_t& g : m) g = -g;
+  FGroupes = std::move(m);
+  NbGroupesDecimaux = static_cast<int32_t>(decimaux);
+  Normalise();
+}
+
+void TMultiPrec::PuissanceDeDix(int32_t k) {
+  FGroupes.clear();
+  NbGroupesDecimaux = 0;
+  if (k >= 0) {
+    FGroupes.assign(static_cast<size_t>(k / 9), 0);
+    FGroupes.push_back(Puissances10[k % 9]);
+  } else {
+    const int64_t nd = (-static_cast<int64_t>(k) + 8) / 9;
+    FGroupes.push_back(Puissances10[9 * nd + k]);
+    NbGroupesDecimaux = static_cast<int32_t>(nd);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Conversions to machine numbers
+
+int64_t TMultiPrec::VersEntier64() const { return StrToInt64(VersChaine()); }
+
+long double TMultiPrec::VersReel() const { return StrToFloat(VersChaine()); }
+
+// ---------------------------------------------------------------------------
+// List of numbers
+
+TMultiPrec& TMPListe::Element(int32_t i) {
+  if (i < 0 || i >= Count()) throw EListError(i);
+  return *FElements[static_cast<size_t>(i)];
+}
+
+void TMPListe::Ajoute(std::unique_ptr<TMultiPrec> x) { FElements.push_back(std::move(x)); }
