@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFont>
 #include <QLayout>
 #include <QKeyEvent>
@@ -17,14 +20,31 @@ int32_t Tag(const QObject* Controle) {
   return Controle ? Controle->property("Tag").toInt() : 0;
 }
 
+// The key pictures live in a static library: their resource is registered here.
+static void ChargeImagesTouches() { Q_INIT_RESOURCE(Touches); }
+
 TFicheCalcul::TFicheCalcul(QWidget* Parent) : QMainWindow(Parent) {
   // The layouts name the Windows font; the nearest one here stands for it.
   static const bool substituee = [] {
     QFont::insertSubstitutions("MS Sans Serif", {"Microsoft Sans Serif", "DejaVu Sans Condensed",
                                                  "Liberation Sans", "DejaVu Sans"});
+    ChargeImagesTouches();
     return true;
   }();
   (void)substituee;
+}
+
+void TFicheCalcul::CentreEtRemplitDecimales(QComboBox* Decimales) {
+  const QRect ecran = QGuiApplication::primaryScreen()->geometry();
+  const QRect cadre = frameGeometry();
+  move((ecran.width() - cadre.width()) / 2, (ecran.height() - cadre.height()) / 2);
+  QStringList textes;
+  textes.reserve(5001);
+  for (int i = 0; i <= 5000; ++i) textes.append(QString::number(i));
+  const QSignalBlocker bloque(Decimales);
+  const QString texte = Decimales->currentText();
+  Decimales->addItems(textes);
+  Decimales->setEditText(texte);
 }
 
 void TFicheCalcul::PrepareFenetre() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class QAbstractButton;
+class QComboBox;
 
 // The Tag of a control: the code its handler receives (0 when it has none).
 int32_t Tag(const QObject* Controle);
@@ -28,6 +29,9 @@ public:
 protected:
   // Called once the layout is built: fixed size and frame of the window.
   void PrepareFenetre();
+  // Creation: the window centred on the screen, the decimals list filled
+  // with "0" to "5000" (its text kept).
+  void CentreEtRemplitDecimales(QComboBox* Decimales);
   // Then binds the controls that carry an
   // "OnClick" property to the handler of that name, installs the key
   // preview and the menu shortcuts.

@@ -18,7 +18,9 @@ void TFicheNaive::showEvent(QShowEvent* Evenement) {
   if (!Evenement->spontaneous()) FormActivate(this);
 }
 
-void TFicheNaive::FormCreate(QObject*) {}
+void TFicheNaive::FormCreate(QObject*) {
+  CentreEtRemplitDecimales(CBDecimales);
+}
 void TFicheNaive::FormActivate(QObject*) {}
 void TFicheNaive::FormClose(QObject*) {}
 void TFicheNaive::CBDecimalesChange(QObject*) {}

@@ -18,7 +18,9 @@ void TFichePolonaise::showEvent(QShowEvent* Evenement) {
   if (!Evenement->spontaneous()) FormActivate(this);
 }
 
-void TFichePolonaise::FormCreate(QObject*) {}
+void TFichePolonaise::FormCreate(QObject*) {
+  CentreEtRemplitDecimales(CBDecimales);
+}
 void TFichePolonaise::FormActivate(QObject*) {}
 void TFichePolonaise::FormClose(QObject*) {}
 void TFichePolonaise::CBDecimalesChange(QObject*) {}
