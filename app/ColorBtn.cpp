@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPalette>
 
+#include "Platform.h"
+
 QColor VersQColor(TColor Couleur) {
   const uint32_t v = static_cast<uint32_t>(Couleur);
   if (v & 0x80000000u) {
@@ -119,9 +121,12 @@ void TColorBtn::focusOutEvent(QFocusEvent* e) {
 }
 
 void TColorBtn::Click() {
-  if (auto* fenetre = qobject_cast<QDialog*>(window())) {
-    fenetre->setResult(FModalResult);
-    if (FModalResult != 0) fenetre->done(FModalResult);
+  // The owning window takes the modal result; a result other than none ends
+  // its modal showing.
+  QWidget* fenetre = window();
+  if (fenetre != this) {
+    if (auto* d = qobject_cast<QDialog*>(fenetre)) d->setResult(FModalResult);
+    if (FModalResult != mrNone && fenetre->isModal()) FermeModal(fenetre, FModalResult);
   }
   if (FRetourImmediat) setFrameShadow(QFrame::Raised);
   emit OnClick();
