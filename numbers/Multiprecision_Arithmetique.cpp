@@ -68,6 +68,14 @@ int Canonise(const std::vector<int32_t>& g, std::vector<int32_t>& r) {
   return s;
 }
 
+// r[j] += |a[j]| * b for j < n; built for AVX2 too, chosen at load time.
+__attribute__((target_clones("avx2", "default"), optimize("O3")))
+void MultiplieAjoute(uint64_t* __restrict r, const int32_t* __restrict a, size_t n,
+                     uint64_t b) {
+  for (size_t j = 0; j < n; ++j)
+    r[j] += static_cast<uint64_t>(static_cast<uint32_t>(std::abs(a[j]))) * b;
+}
+
 // Propagates the carries of acc[de..] until the touched part [de, fin) is done
 // and no carry is left; every entry of that range ends below Base.
 void PropageRetenues(uint64_t* acc, size_t de, size_t fin, size_t taille) {
@@ -231,9 +239,9 @@ void TMultiPrec::Multiplie(const TMultiPrec& a, const TMultiPrec& b) {
       uint64_t* ri = r + i;
       if (carre) {
         // Products below the diagonal only; doubled at the end.
-        for (size_t j = i + 1; j < na; ++j) ri[j] += static_cast<uint64_t>(std::abs(pa[j])) * bi;
+        if (i + 1 < na) MultiplieAjoute(ri + i + 1, pa + i + 1, na - i - 1, bi);
       } else {
-        for (size_t j = 0; j < na; ++j) ri[j] += static_cast<uint64_t>(std::abs(pa[j])) * bi;
+        MultiplieAjoute(ri, pa, na, bi);
       }
       if (++rangs == RangsParLot) {
         PropageRetenues(r, debutLot, i + na, taille);
