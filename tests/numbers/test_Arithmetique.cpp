@@ -1,0 +1,361 @@
+// Sum, difference and products: group layouts, carries and borrows, abandon
+// polls, and identities on random operands checked modulo primes.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Multiprecision.h"
+
+namespace {
+
+TMultiPrec N(const std::string& s) { return TMultiPrec(s); }
+
+TMultiPrec Groupes(std::vector<int32_t> g, int32_t nbd = 0) {
+  TMultiPrec x;
+  for (const int32_t v : g) x.AjouteGroupe(v);
+  x.NbGroupesDecimaux = nbd;
+  return x;
+}
+
+std::vector<int32_t> G(const TMultiPrec& x) { return x.Groupes(); }
+
+// Counts the abandon polls; answers true from the call number `stop` on.
+struct CompteurAbandon {
+  int64_t appels = 0;
+  int64_t stop;
+  explicit CompteurAbandon(int64_t s = -1) : stop(s) {
+    CrochetAbandonEnAttente = [this](void*) { return ++appels == stop; };
+  }
+  ~CompteurAbandon() { CrochetAbandonEnAttente = nullptr; }
+};
+
+// A random normalised number of `groupes` groups, `decimaux` of them after the point.
+TMultiPrec Aleatoire(std::mt19937_64& rng, int groupes, int decimaux, bool negatif) {
+  std::uniform_int_distribution<int32_t> chiffre(0, 999999999);
+  std::uniform_int_distribution<int> forme(0, 7);
+  TMultiPrec x;
+  for (int i = 0; i < groupes; ++i) {
+    // Extreme groups now and then: borrows and carries run across them.
+    int32_t g;
+    switch (forme(rng)) {
+      case 0: g = 0; break;
+      case 1: g = 999999999; break;
+      default: g = chiffre(rng);
+    }
+    if (i == groupes - 1 && g == 0) g = 1;
+    x.AjouteGroupe(negatif ? -g : g);
+  }
+  x.NbGroupesDecimaux = decimaux;
+  x.Normalise();
+  return x;
+}
+
+// Value modulo p of the integer formed by all the groups (the decimal point ignored).
+uint64_t Modulo(const TMultiPrec& x, uint64_t p) {
+  unsigned __int128 r = 0;
+  for (int32_t i = x.Count() - 1; i >= 0; --i) {
+    const int64_t g = x.Groupe(i);
+    r = (r * 1000000000u + static_cast<uint64_t>(g < 0 ? -g : g)) % p;
+  }
+  const uint64_t v = static_cast<uint64_t>(r);
+  return (x.Signe() < 0 && v != 0) ? p - v : v;
+}
+
+uint64_t MulMod(uint64_t a, uint64_t b, uint64_t p) {
+  return static_cast<uint64_t>(static_cast<unsigned __int128>(a) * b % p);
+}
+
+uint64_t PuissanceBase(int64_t k, uint64_t p) {
+  uint64_t r = 1;
+  for (int64_t i = 0; i < k; ++i) r = MulMod(r, 1000000000u, p);
+  return r;
+}
+
+// Normal form and sign harmony, as every result of a sum or product must have.
+void VerifieForme(const TMultiPrec& x) {
+  const auto& g = x.Groupes();
+  if (g.empty()) {
+    EXPECT_EQ(x.NbGroupesDecimaux, 0);
+    return;
+  }
+  EXPECT_NE(g.back(), 0);
+  if (x.NbGroupesDecimaux > 0) {
+    EXPECT_NE(g.front(), 0);
+  }
+  const bool negatif = g.back() < 0;
+  for (const int32_t v : g) {
+    EXPECT_LT(v, 1000000000);
+    EXPECT_GT(v, -1000000000);
+    if (negatif) {
+      EXPECT_LE(v, 0);
+    } else {
+      EXPECT_GE(v, 0);
+    }
+  }
+}
+
+const uint64_t Premiers[] = {2305843009213693951ull, 1000000000000000003ull, 998244353ull};
+
+}  // namespace
+
+TEST(Arithmetique, SommesEtDifferences) {
+  struct Cas { const char* a; const char* b; bool soustrait; std::vector<int32_t> groupes; int32_t nbd; };
+  const Cas cas[] = {
+      {"0,5", "0,5", false, {1}, 0},
+      {"1", "0,000000001", true, {999999999}, 1},
+      {"-123456789123,5", "123456789123,5", false, {}, 0},
+      {"999999999", "1", false, {0, 1}, 0},
+      {"5", "7", true, {-2}, 0},
+      {"-5", "-7", true, {2}, 0},
+      {"1000000000000000000", "1", true, {999999999, 999999999}, 0},
+      {"-1000000000000000000", "-1", true, {-999999999, -999999999}, 0},
+      {"0,000000000001", "0,5", false, {1000000, 500000000}, 2},
+      {"1,5", "-0,000000000000000002", false, {999999998, 499999999, 1}, 2},
+      {"0", "-3,25", false, {-250000000, -3}, 1},
+      {"-3,25", "0", true, {-250000000, -3}, 1},
+  };
+  for (const Cas& c : cas) {
+    TMultiPrec r;
+    r.NbGroupesDecimaux = 7;
+    r.ModeAngle = 1;
+    if (c.soustrait) r.Soustrait(N(c.a), N(c.b)); else r.Ajoute(N(c.a), N(c.b));
+    EXPECT_EQ(G(r), c.groupes) << c.a << (c.soustrait ? " - " : " + ") << c.b;
+    EXPECT_EQ(r.NbGroupesDecimaux, c.nbd) << c.a << " " << c.b;
+    EXPECT_EQ(r.ModeAngle, 1);
+  }
+}
+
+TEST(Arithmetique, SommeAvecGroupeHorsBornes) {
+  // The top group of a product by a large integer may exceed 10^9 - 1.
+  const TMultiPrec grand = Groupes({0, 999999998, 1999999999});
+  TMultiPrec r;
+  r.Ajoute(grand, N("1"));
+  EXPECT_EQ(G(r), (std::vector<int32_t>{1, 999999998, 999999999, 1}));
+  r.Soustrait(N("0"), grand);
+  EXPECT_EQ(G(r), (std::vector<int32_t>{0, -999999998, -999999999, -1}));
+  // Groups of mixed signs are harmonised on the sign of the value.
+  r.Ajoute(Groupes({-5, 0, 1}), N("0"));
+  EXPECT_EQ(G(r), (std::vector<int32_t>{999999995, 999999999}));
+}
+
+TEST(Arithmetique, OperandeEgalCible) {
+  TMultiPrec x = N("-987654321987654321,123");
+  x.ModeAngle = 1;
+  x.Ajoute(x, x);
+  EXPECT_EQ(x.VersChaine(), "-1975308643975308642,246");
+  x.Soustrait(x, N("1"));
+  EXPECT_EQ(x.VersChaine(), "-1975308643975308643,246");
+  x.Soustrait(N("1"), x);
+  EXPECT_EQ(x.VersChaine(), "1975308643975308644,246");
+  x.Soustrait(x, x);
+  EXPECT_EQ(x.Count(), 0);
+  EXPECT_EQ(x.NbGroupesDecimaux, 0);
+  EXPECT_EQ(x.ModeAngle, 1);
+}
+
+TEST(Arithmetique, SondagesDeLaSomme) {
+  CompteurAbandon c;
+  TMultiPrec r;
+  r.Ajoute(N("7"), N("0,000000000000000000001"));  // three decimal groups
+  EXPECT_EQ(c.appels, 3);
+  r.Soustrait(N("0,000000000000000000001"), N("7"));
+  EXPECT_EQ(c.appels, 6);
+  r.Ajoute(N("123456789123456789"), N("-5"));
+  r.Ajoute(N("1,5"), N("2,25"));
+  EXPECT_EQ(c.appels, 6);
+}
+
+TEST(Arithmetique, AbandonDeLaSommeLaisseLaCible) {
+  CompteurAbandon c(2);
+  TMultiPrec r = N("42");
+  try {
+    r.Ajoute(N("7"), N("0,000000000000000000001"));
+    FAIL() << "no abandon";
+  } catch (const EStopCalcul& e) {
+    EXPECT_STREQ(e.what(), "Abandon du calcul");
+  }
+  EXPECT_EQ(r.VersChaine(), "42");
+}
+
+TEST(Arithmetique, ProduitParEntier) {
+  struct Cas { TMultiPrec a; int32_t m; std::vector<int32_t> groupes; int32_t nbd; };
+  const Cas cas[] = {
+      {N("999999999"), -2, {-999999998, -1}, 0},
+      {N("123,5"), 0, {}, 0},
+      {N("999999999999999999"), 2000000000, {0, 999999998, 1999999999}, 0},
+      {N("-0,5"), 3, {-500000000, -1}, 1},
+      {N("999999999999999999"), INT32_MIN, {-852516352, -999999997, -2147483647}, 0},
+      {TMultiPrec(), 5, {}, 0},
+      {Groupes({0, 7, 0}, 2), 3, {0, 21, 0}, 2},  // the form is not touched
+  };
+  for (const Cas& c : cas) {
+    TMultiPrec r = N("0,1");
+    r.MultiplieParEntier(c.a, c.m);
+    EXPECT_EQ(G(r), c.groupes) << c.a.VersChaine() << " * " << c.m;
+    EXPECT_EQ(r.NbGroupesDecimaux, c.nbd);
+  }
+  TMultiPrec x = N("333333333333333333333");
+  x.MultiplieParEntier(x, 3);
+  EXPECT_EQ(G(x), (std::vector<int32_t>{999999999, 999999999, 999}));
+}
+
+TEST(Arithmetique, Produits) {
+  struct Cas { const char* a; const char* b; const char* produit; std::vector<int32_t> groupes; int32_t nbd; };
+  const Cas cas[] = {
+      {"0,1", "0,1", "0,01", {10000000}, 1},
+      {"-1,5", "2", "-3", {-3}, 0},
+      {"123456,789", "0", "0", {}, 0},
+      {"0", "-5", "0", {}, 0},
+      {"-999999999999999999", "-999999999999999999", "999999999999999998000000000000000001",
+       {1, 0, 999999998, 999999999}, 0},
+      {"0,000000001", "0,000000001", "0,000000000000000001", {1}, 2},
+      {"1000000000,5", "-0,000000002", "-2,000000001", {-1, -2}, 1},
+      {"12345678901234567890", "98765432109876543210",
+       "1219326311370217952237463801111263526900", {}, -1},
+  };
+  for (const Cas& c : cas) {
+    TMultiPrec r = N("5,5");
+    r.Multiplie(N(c.a), N(c.b));
+    EXPECT_EQ(r.VersChaine(), c.produit) << c.a << " * " << c.b;
+    if (c.nbd >= 0) {
+      EXPECT_EQ(G(r), c.groupes) << c.a << " * " << c.b;
+      EXPECT_EQ(r.NbGroupesDecimaux, c.nbd);
+    }
+    VerifieForme(r);
+  }
+}
+
+TEST(Arithmetique, PuissancesExactes) {
+  // 2^200 by repeated squares, 2^200 again by doublings, 3^100 by products.
+  TMultiPrec x = N("2");
+  for (int i = 0; i < 3; ++i) x.Carre(x);  // 2^8
+  TMultiPrec y;
+  y.Multiplie(x, x);  // 2^16
+  y.Multiplie(y, N("512"));  // 2^25
+  for (int i = 0; i < 3; ++i) y.Carre(y);  // 2^200
+  const char* deux200 = "1606938044258990275541962092341162602522202993782792835301376";
+  EXPECT_EQ(y.VersChaine(), deux200);
+  TMultiPrec z = N("1");
+  for (int i = 0; i < 200; ++i) z.MultiplieParEntier(z, 2);
+  z.Normalise();
+  EXPECT_EQ(z.VersChaine(), deux200);
+  TMultiPrec t = N("1");
+  for (int i = 0; i < 100; ++i) t.Multiplie(t, N("3"));
+  EXPECT_EQ(t.VersChaine(), "515377520732011331036461129765621272702107522001");
+  // 50! and 0,5^40.
+  TMultiPrec f = N("1");
+  for (int i = 2; i <= 50; ++i) f.Multiplie(f, N(std::to_string(i)));
+  EXPECT_EQ(f.VersChaine(),
+            "30414093201713378043612608166064768844377641568960512000000000000");
+  TMultiPrec h = N("0,5");
+  TMultiPrec p = N("1");
+  for (int i = 0; i < 40; ++i) p.Multiplie(p, h);
+  EXPECT_EQ(p.VersChaine(), "0,0000000000009094947017729282379150390625");
+}
+
+TEST(Arithmetique, CarreDeNeufs) {
+  // (10^k - 1)^2 = 10^2k - 2 * 10^k + 1: k - 1 nines, an 8, k - 1 zeros, a 1.
+  for (int k : {1, 9, 10, 17, 18, 19, 162, 1000, 4500}) {
+    const std::string neufs(k, '9');
+    TMultiPrec x = N(neufs);
+    TMultiPrec c;
+    c.Carre(x);
+    const std::string attendu = std::string(k - 1, '9') + "8" + std::string(k - 1, '0') + "1";
+    EXPECT_EQ(c.VersChaine(), attendu) << k;
+    TMultiPrec d;
+    d.Multiplie(x, TMultiPrec(x));
+    EXPECT_EQ(d.VersChaine(), attendu) << k;
+  }
+}
+
+TEST(Arithmetique, SondagesDuProduit) {
+  CompteurAbandon c;
+  TMultiPrec r;
+  r.Multiplie(N("5"), N("1000000000000000000,5"));  // four groups
+  EXPECT_EQ(c.appels, 6);
+  r.Multiplie(N("1000000000000000000,5"), N("5"));
+  EXPECT_EQ(c.appels, 6);
+  r.Carre(N("1000000000000000000,5"));
+  EXPECT_EQ(c.appels, 12);
+  r.Multiplie(N("0"), N("1000000000000000000,5"));
+  EXPECT_EQ(c.appels, 12);
+}
+
+TEST(Arithmetique, AbandonDuProduitLaisseLaCible) {
+  CompteurAbandon c(5);
+  TMultiPrec x = N("1000000000000000000,5");
+  try {
+    x.Carre(x);
+    FAIL() << "no abandon";
+  } catch (const EStopCalcul&) {
+  }
+  EXPECT_EQ(c.appels, 5);
+  EXPECT_EQ(x.VersChaine(), "1000000000000000000,5");
+}
+
+TEST(Arithmetique, GroupesBruts) {
+  const TMultiPrec src = Groupes({1, 2, 3, 4, 5}, 1);
+  TMultiPrec r = Groupes({9, 9}, 3);
+  r.CopieGroupes(src, 1, 3);
+  EXPECT_EQ(G(r), (std::vector<int32_t>{2, 3, 4}));
+  EXPECT_EQ(r.NbGroupesDecimaux, 3);
+  r.CopieGroupes(src, 3, 2);
+  EXPECT_EQ(r.Count(), 0);
+  EXPECT_EQ(r.NbGroupesDecimaux, 3);
+  TMultiPrec x = N("7,5");
+  x.InsereGroupe(0);
+  EXPECT_EQ(G(x), (std::vector<int32_t>{0, 500000000, 7}));
+  EXPECT_EQ(x.NbGroupesDecimaux, 1);
+}
+
+TEST(Arithmetique, IdentitesAleatoires) {
+  // Operands of 1 to 600 groups, signs and decimal groups at random:
+  // (A + B) - B = A, A - B = -(B - A), and A * B, A * A, (A + B) * C checked
+  // modulo primes against the operands' own residues.
+  std::mt19937_64 rng(20240611);
+  std::uniform_int_distribution<int> taille(1, 600), signe(0, 1);
+  for (int essai = 0; essai < 60; ++essai) {
+    const int na = essai < 10 ? essai % 3 + 1 : taille(rng);
+    const int nb = essai < 20 ? essai % 5 + 1 : taille(rng);
+    std::uniform_int_distribution<int> decA(0, na), decB(0, nb);
+    const TMultiPrec a = Aleatoire(rng, na, decA(rng), signe(rng));
+    const TMultiPrec b = Aleatoire(rng, nb, decB(rng), signe(rng));
+    const TMultiPrec c = Aleatoire(rng, taille(rng) % 40 + 1, 0, signe(rng));
+
+    TMultiPrec s, d, e;
+    s.Ajoute(a, b);
+    VerifieForme(s);
+    d.Soustrait(s, b);
+    EXPECT_EQ(G(d), G(a));
+    EXPECT_EQ(d.NbGroupesDecimaux, a.NbGroupesDecimaux);
+    d.Soustrait(a, b);
+    e.Soustrait(b, a);
+    e.Oppose(e);
+    EXPECT_EQ(G(d), G(e));
+    VerifieForme(d);
+
+    TMultiPrec p, q, sc, ac, bc, somme;
+    p.Multiplie(a, b);
+    VerifieForme(p);
+    q.Carre(a);
+    VerifieForme(q);
+    sc.Multiplie(s, c);
+    ac.Multiplie(a, c);
+    bc.Multiplie(b, c);
+    somme.Ajoute(ac, bc);
+    EXPECT_EQ(G(sc), G(somme));
+    for (const uint64_t pr : Premiers) {
+      const int64_t decP = a.NbGroupesDecimaux + b.NbGroupesDecimaux - p.NbGroupesDecimaux;
+      EXPECT_EQ(MulMod(Modulo(p, pr), PuissanceBase(decP, pr), pr),
+                MulMod(Modulo(a, pr), Modulo(b, pr), pr)) << essai;
+      const int64_t decQ = 2 * a.NbGroupesDecimaux - q.NbGroupesDecimaux;
+      EXPECT_EQ(MulMod(Modulo(q, pr), PuissanceBase(decQ, pr), pr),
+                MulMod(Modulo(a, pr), Modulo(a, pr), pr)) << essai;
+    }
+    EXPECT_EQ(p.Signe(), a.Signe() * b.Signe());
+    EXPECT_EQ(q.Signe(), 1);
+  }
+}
