@@ -61,7 +61,14 @@ private:
 // The file paths of the working folder: RepertoireTravail + "/" + name.
 std::string CheminTravail(const std::string& nom);
 
-// Creates the eight windows in their order (the main program calls it once);
-// DetruitFenetres frees them (tests).
+// The settings file MPParam.par and the memory file MPMemoires.mem; each
+// ignores its own failures.
+void LitParametres();
+void LitMemoires();
+void EcritParametres();
+void EcritMemoires();
+
+// Creates the eight windows in their order (the main program calls it once).
+// DetruitFenetres frees them with the stack and the registers (tests only).
 void CreeFenetres();
 void DetruitFenetres();

@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -20,6 +21,8 @@
 #include <QUrl>
 
 #include <chrono>
+
+#include "Multiprecision.h"
 
 namespace {
 
@@ -56,16 +59,18 @@ void TraitementLimite() {
 
 // --- Calculation state and its event filter ----------------------------------
 
-QPointer<QWidget> Bouton;          // abandon button of the visible calculator window
 QPointer<QWidget> FenetreCalcul;   // window whose calculation runs
 int ProfondeurCalcul = 0;
 void* BoutonPresse = nullptr;      // abandon button that got a press during the calculation
 bool FermetureDemandee = false;
 
-bool DansBouton(QObject* o) {
+// The abandon button (HandleAbandon) when `o` is it or lies inside it.
+void* DansBouton(QObject* o) {
+  if (!HandleAbandon) return nullptr;
   for (QObject* p = o; p; p = p->parent())
-    if (p == Bouton.data()) return true;
-  return false;
+    if (p->isWidgetType() && static_cast<void*>(static_cast<QWidget*>(p)) == HandleAbandon)
+      return HandleAbandon;
+  return nullptr;
 }
 
 // Left press, left release, left double click or right press.
@@ -85,8 +90,8 @@ public:
     if (ProfondeurCalcul == 0) return false;
     if (e->type() == QEvent::Close) {
       if (cible == FenetreCalcul.data()) FermetureDemandee = true;
-    } else if (EstPressionAbandon(e) && DansBouton(cible)) {
-      BoutonPresse = Bouton.data();
+    } else if (EstPressionAbandon(e)) {
+      if (void* bouton = DansBouton(cible)) BoutonPresse = bouton;
     }
     return false;
   }
@@ -135,6 +140,11 @@ void DefinitCrochetModal(TCrochetModal crochet) { CrochetModal = std::move(croch
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Numerelle"));
+  // The layouts name the Windows font; the nearest one here stands for it.
+  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                             {QStringLiteral("Microsoft Sans Serif"),
+                              QStringLiteral("DejaVu Sans Condensed"),
+                              QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
   setQuitOnLastWindowClosed(false);
   InstalleFiltre();
 }
@@ -244,9 +254,9 @@ int HauteurEcran() {
 
 void ProcessMessages() { TraitementLimite(); }
 
-void DefinitBoutonAbandon(QWidget* bouton) { Bouton = bouton; }
+void DefinitBoutonAbandon(QWidget* bouton) { HandleAbandon = static_cast<void*>(bouton); }
 
-QWidget* BoutonAbandon() { return Bouton.data(); }
+QWidget* BoutonAbandon() { return static_cast<QWidget*>(HandleAbandon); }
 
 bool AbandonEnAttente(void* handle) {
   TraitementLimite();
@@ -274,6 +284,9 @@ bool CalculEnCours() { return ProfondeurCalcul > 0; }
 
 void InstalleCrochetsBibliotheque() {
   InstalleFiltre();
+  CrochetAbandonEnAttente = AbandonEnAttente;
+  CrochetTraiteMessages = ProcessMessages;
+  CrochetCurseurParDefaut = CurseurEcranParDefaut;
 }
 
 // ---------------------------------------------------------------------------

@@ -95,8 +95,8 @@ int HauteurEcran();
 // Lets Qt process its pending events, at most once every 25 ms or so.
 void ProcessMessages();
 
-// The abandon button of the visible calculator window (also stored into the
-// number library's HandleAbandon once it has it).
+// The abandon button of the visible calculator window: the number library's
+// HandleAbandon.
 void DefinitBoutonAbandon(QWidget* bouton);
 QWidget* BoutonAbandon();
 

@@ -1,0 +1,5 @@
+#include "UnitMem.h"
+
+TFicheVersMem::TFicheVersMem(QWidget* Parent) : TFicheModale(Parent) {
+  setObjectName(QStringLiteral("FicheVersMem"));
+}

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QPixmap>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <cstdlib>
+
+#include "Multiprecision.h"
+#include "Platform.h"
+#include "UnitBezout.h"
+#include "UnitConversion.h"
+#include "UnitDiviseurs.h"
+#include "UnitaPropos.h"
+
+namespace {
+
+QStringList Lignes(const QPlainTextEdit* memo) { return memo->toPlainText().split('\n'); }
+
+// Renders a window; saves the picture when NUMERELLE_CAPTURES names a folder.
+void Rendu(QWidget* w, const char* nom) {
+  w->show();
+  QApplication::processEvents();
+  const QPixmap image = w->grab();
+  w->hide();
+  ASSERT_FALSE(image.isNull()) << nom;
+  EXPECT_EQ(image.size(), w->size()) << nom;
+  if (const char* dossier = std::getenv("NUMERELLE_CAPTURES"))
+    image.save(QDir(dossier).filePath(QString(nom) + ".png"));
+}
+
+}  // namespace
+
+TEST(FicheBezout, SixLignes) {
+  TFicheBezout f;
+  EXPECT_EQ(f.windowTitle(), "Coefficients de Bezout       ");
+  EXPECT_EQ(f.Label2->text(),
+            "Rem:  Vous pouvez choisir de  ne pas afficher cette fenêtre  lors du calcul d'un "
+            "pgcd - voir Options");
+  const TMultiPrec a("12"), b("18"), p("-1"), q("1");
+  TMultiPrec s, t, somme;
+  s.Multiplie(a, p);
+  t.Multiplie(b, q);
+  somme.Ajoute(s, t);
+  ASSERT_EQ(somme.VersChaine(), "6");
+  f.Memo1->setPlainText("ancien");
+  f.AfficheCoefficients(a, b, p, q, "6");
+  EXPECT_EQ(Lignes(f.Memo1), (QStringList{"(a = 12 )", "(b = 18 )", "(Pgcd (a,b) = 6 )", " ",
+                                          "  p = -1", "  q = 1"}));
+  // Long numbers are grouped by three.
+  f.AfficheCoefficients(TMultiPrec("1234567"), b, p, q, "1");
+  EXPECT_EQ(Lignes(f.Memo1).at(0), "(a = 1 234 567 )");
+}
+
+TEST(FicheConversion, Sens) {
+  TFicheConversion f;
+  EXPECT_EQ(f.windowTitle(), "Conversion Radian <--> Degré");
+  EXPECT_EQ(f.Sens, 0);
+  struct { QPushButton* bouton; int resultat; int sens; } cas[] = {
+      {f.BtnDversR, mrOk, 1},
+      {f.BtnAbandon, mrCancel, 1},  // keeps the last choice
+      {f.BtnRversD, mrOk, 0},
+      {f.BtnAbandon, mrCancel, 0},
+      {f.BtnDversR, mrOk, 1},
+  };
+  DefinitCrochetModal([](const TDemandeModale&) { return ReponseReelle; });
+  for (const auto& c : cas) {
+    QTimer::singleShot(0, c.bouton, [b = c.bouton] { QTest::mouseClick(b, Qt::LeftButton); });
+    EXPECT_EQ(MontreModal(&f), c.resultat) << c.bouton->text().toStdString();
+    EXPECT_EQ(f.Sens, c.sens) << c.bouton->text().toStdString();
+    EXPECT_FALSE(f.isVisible());
+  }
+  DefinitCrochetModal(nullptr);
+}
+
+TEST(FicheDiviseurs, LargeurDesColonnes) {
+  TFicheDiviseurs f;
+  EXPECT_EQ(f.windowTitle(), "Décomposition en facteurs premiers");
+  EXPECT_EQ(f.RowCount(), 1);
+  EXPECT_EQ(f.Cells(0, 0), "Facteur premier");
+  EXPECT_EQ(f.Cells(1, 0), "Exposant");
+  f.show();
+  f.resize(400, f.height());
+  QApplication::processEvents();
+  EXPECT_EQ(f.StringGrid1->width(), 400);
+  EXPECT_EQ(f.StringGrid1->columnWidth(0), 290);
+  EXPECT_EQ(f.StringGrid1->columnWidth(1), 90);
+  EXPECT_EQ(f.LMDEdit1->width(), f.LMDGroupBox1->width() - 15);
+  f.hide();
+}
+
+TEST(FicheDiviseurs, QuitterEtFermeture) {
+  TFicheDiviseurs f;
+  f.LMDEdit1->setText("96");
+  f.LMDEdit1->selectAll();
+  DefinitCrochetModal([](const TDemandeModale&) { return ReponseReelle; });
+  QTimer::singleShot(0, f.Button2, [&f] { QTest::mouseClick(f.Button2, Qt::LeftButton); });
+  EXPECT_EQ(MontreModal(&f), mrCancel);
+  DefinitCrochetModal(nullptr);
+  EXPECT_FALSE(f.LMDEdit1->hasSelectedText());
+  EXPECT_EQ(f.LMDEdit1->cursorPosition(), 0);
+}
+
+TEST(FicheApropos, CentreeEtAccord) {
+  TFicheApropos f;
+  EXPECT_EQ(f.windowTitle(), "A propos de la calculatrice multiprécision");
+  EXPECT_EQ(f.size(), QSize(685, 246));
+  EXPECT_EQ(f.Image1->pixmap().size(), QSize(281, 153));
+  EXPECT_EQ(f.x(), (LargeurEcran() - f.frameGeometry().width()) / 2);
+  EXPECT_EQ(f.y(), (HauteurEcran() - f.frameGeometry().height()) / 2);
+  DefinitCrochetModal([](const TDemandeModale&) { return ReponseReelle; });
+  QTimer::singleShot(0, f.Button1, [&f] { QTest::mouseClick(f.Button1, Qt::LeftButton); });
+  EXPECT_EQ(MontreModal(&f), mrOk);
+  DefinitCrochetModal(nullptr);
+}
+
+TEST(FenetresSecondaires, Rendu) {
+  TFicheBezout bezout;
+  bezout.AfficheCoefficients(TMultiPrec("12"), TMultiPrec("18"), TMultiPrec("-1"),
+                             TMultiPrec("1"), "6");
+  Rendu(&bezout, "Bezout");
+  TFicheConversion conversion;
+  Rendu(&conversion, "Conversion");
+  TFicheApropos apropos;
+  Rendu(&apropos, "aPropos");
+  TFicheDiviseurs diviseurs;
+  diviseurs.SetRowCount(4);
+  const char* lignes[][2] = {{"2", "3"}, {"3", "2"}, {"5", "1"}};
+  for (int i = 0; i < 3; ++i) {
+    diviseurs.SetCells(0, i + 1, lignes[i][0]);
+    diviseurs.SetCells(1, i + 1, lignes[i][1]);
+  }
+  diviseurs.LMDEdit1->setText("96");
+  Rendu(&diviseurs, "Diviseurs");
+}
