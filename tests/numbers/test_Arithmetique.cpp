@@ -141,6 +141,19 @@ TEST(Arithmetique, SommeAvecGroupeHorsBornes) {
   EXPECT_EQ(G(r), (std::vector<int32_t>{999999995, 999999999}));
 }
 
+TEST(Arithmetique, ProduitDeGroupesHorsBornes) {
+  // 1999999999 999999998 000000000 (a product by a large integer) and groups of
+  // mixed signs are multiplied by their values.
+  TMultiPrec r;
+  r.Multiplie(Groupes({0, 999999998, 1999999999}), N("3"));
+  EXPECT_EQ(r.VersChaine(), "5999999999999999994000000000");
+  r.Carre(Groupes({0, 999999998, 1999999999}));
+  EXPECT_EQ(r.VersChaine(), "3999999999999999992000000000000000004000000000000000000");
+  r.Multiplie(Groupes({-5, 0, 1}, 1), N("-2"));
+  EXPECT_EQ(r.VersChaine(), "-1999999999,99999999");
+  VerifieForme(r);
+}
+
 TEST(Arithmetique, OperandeEgalCible) {
   TMultiPrec x = N("-987654321987654321,123");
   x.ModeAngle = 1;

@@ -185,6 +185,17 @@ TEST(Division, DivisionEntiere) {
   }
 }
 
+TEST(Division, GroupesHorsBornes) {
+  // A top group beyond 10^9 - 1 (a product by a large integer), groups of mixed signs.
+  TMultiPrec q, r;
+  q.DivisionEntiere(Groupes({3, 999999998, 1999999999}), N("7"), r);
+  EXPECT_EQ(q.VersChaine(), "285714285714285714000000000");
+  EXPECT_EQ(r.VersChaine(), "3");
+  q.DivisionEntiere(N("1000000000000000000000000000000"), Groupes({-5, 0, 1}), r);
+  EXPECT_EQ(q.VersChaine(), "1000000000000");
+  EXPECT_EQ(r.VersChaine(), "5000000000000");
+}
+
 TEST(Division, ResteDansUnOperande) {
   TMultiPrec q, a = N("-7"), b = N("2");
   q.DivisionEntiere(a, b, b);
