@@ -1,0 +1,83 @@
+// Speed of the integer functions and of the prime factorisation.
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "ComplementMultiprec.h"
+#include "Multiprecision.h"
+
+namespace {
+
+void BM_Factorielle(benchmark::State& state) {
+  for (auto _ : state) {
+    TMultiPrec x;
+    x.CreateFactorielle(state.range(0));
+    benchmark::DoNotOptimize(x.Count());
+  }
+}
+BENCHMARK(BM_Factorielle)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_Combinaisons(benchmark::State& state) {
+  for (auto _ : state) {
+    TMultiPrec x;
+    x.CreateCombinaisons(state.range(0), state.range(1));
+    benchmark::DoNotOptimize(x.Count());
+  }
+}
+BENCHMARK(BM_Combinaisons)->Args({10000, 5000})->Unit(benchmark::kMillisecond);
+
+void BM_Partitions(benchmark::State& state) {
+  for (auto _ : state) {
+    TMultiPrec x;
+    x.CreatePartitions(static_cast<int32_t>(state.range(0)));
+    benchmark::DoNotOptimize(x.Count());
+  }
+}
+BENCHMARK(BM_Partitions)->Arg(500)->Unit(benchmark::kMillisecond);
+
+TMultiPrec NombreAuHasard(std::mt19937_64& g, int chiffres) {
+  std::string s(1, static_cast<char>('1' + g() % 9));
+  while (static_cast<int>(s.size()) < chiffres) s += static_cast<char>('0' + g() % 10);
+  return TMultiPrec(s);
+}
+
+void BM_PGCD(benchmark::State& state) {
+  std::mt19937_64 g(2024);
+  TMultiPrec a = NombreAuHasard(g, 5000), b = NombreAuHasard(g, 5000);
+  for (auto _ : state) {
+    TMultiPrec d;
+    d.PGCD(a, b);
+    benchmark::DoNotOptimize(d.Count());
+  }
+}
+BENCHMARK(BM_PGCD)->Unit(benchmark::kMillisecond);
+
+void BM_Bezout(benchmark::State& state) {
+  std::mt19937_64 g(2024);
+  TMultiPrec a = NombreAuHasard(g, 5000), b = NombreAuHasard(g, 5000);
+  for (auto _ : state) {
+    TMultiPrec d, u, v;
+    d.Bezout(a, b, u, v);
+    benchmark::DoNotOptimize(d.Count());
+  }
+}
+BENCHMARK(BM_Bezout)->Unit(benchmark::kMillisecond);
+
+void Factorisation(benchmark::State& state, const char* n) {
+  TMultiPrec x(n);
+  TListeDiviseurs L;
+  for (auto _ : state) {
+    Factorise(x, L);
+    benchmark::DoNotOptimize(L.Count());
+  }
+}
+// 71 x 839 x 1471 x 6857
+BENCHMARK_CAPTURE(Factorisation, 600851475143, "600851475143")->Unit(benchmark::kMillisecond);
+// 999983 x 999961, a 12-digit semiprime
+BENCHMARK_CAPTURE(Factorisation, 999944000663, "999944000663")->Unit(benchmark::kMillisecond);
+// 999999937 x 999999893, two primes near 10^9
+BENCHMARK_CAPTURE(Factorisation, 999999830000006741, "999999830000006741")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,209 @@
+// Prime factorisation by trial division and Euler's totient.
+//
+// The trial divisors below 2^32 are tried with machine arithmetic on what is
+// left of the number: the factors found, and the abandon polls and message
+// processing, are those of DivisionEntiere, Multiplie and Compare on the
+// same operands (the long division polls and processes messages once per
+// quotient group after the first; squaring a two-group divisor shifts one
+// partial product, one poll). Larger divisors use the library operations.
+#include "ComplementMultiprec.h"
+
+namespace {
+
+constexpr uint64_t Base = 1000000000;
+
+void Polls(int64_t n) {
+  for (int64_t k = 0; k < n; ++k) {
+    TesteAbandon();
+    TraiteMessages();
+  }
+}
+
+std::unique_ptr<TMultiPrec> NombreDe(uint64_t v) {
+  auto x = std::make_unique<TMultiPrec>();
+  while (v != 0) {
+    x->AjouteGroupe(static_cast<int32_t>(v % Base));
+    v /= Base;
+  }
+  return x;
+}
+
+// What is left of the number being factorised, a positive integer: a machine
+// integer while it fits in 64 bits, its groups otherwise.
+class Reste {
+public:
+  explicit Reste(const TMultiPrec& a) {
+    for (int32_t g : a.Groupes()) FGroupes.push_back(static_cast<uint32_t>(g));
+    Fixe();
+  }
+
+  // c <= the rest.
+  bool AuMoins(uint64_t c) const { return !FPetit || c <= FValeur; }
+
+  // Tries 1 < d < 2^32 with the polls of the long division of the rest by d;
+  // when d divides the rest, the rest becomes the quotient and true is returned.
+  bool Divise(uint64_t d) {
+    if (FPetit) {
+      if (FValeur < d) return false;  // zero quotient, no poll
+      uint64_t r = FValeur <= 0xFFFFFFFFu ? static_cast<uint32_t>(FValeur) % static_cast<uint32_t>(d)
+                                          : FValeur % d;
+      Polls(NbPolls(d));
+      if (r != 0) return false;
+      FValeur /= d;
+      Fixe();
+      return true;
+    }
+    uint64_t r = 0;
+    for (size_t i = FGroupes.size(); i-- > 0;) r = (r * Base + FGroupes[i]) % d;
+    Polls(NbPolls(d));
+    if (r != 0) return false;
+    for (size_t i = FGroupes.size(); i-- > 0;) {
+      uint64_t cur = r * Base + FGroupes[i];
+      FGroupes[i] = static_cast<uint32_t>(cur / d);
+      r = cur % d;
+    }
+    Fixe();
+    return true;
+  }
+
+  std::unique_ptr<TMultiPrec> Nombre() const {
+    if (FPetit) return NombreDe(FValeur);
+    auto x = std::make_unique<TMultiPrec>();
+    for (uint32_t g : FGroupes) x->AjouteGroupe(static_cast<int32_t>(g));
+    return x;
+  }
+
+private:
+  // The long division of a dividend of n groups (not below the divisor) by
+  // a divisor of m groups gives n - m + 1 quotient groups, one fewer when the
+  // top m groups of the dividend are below the divisor.
+  int64_t NbPolls(uint64_t d) const {
+    int m = d < Base ? 1 : 2;
+    uint64_t haut = m == 1 ? FHaut1 : FHaut2;
+    return FNbGroupes - m - (haut < d ? 1 : 0);
+  }
+
+  void Fixe() {
+    if (!FPetit) {
+      while (!FGroupes.empty() && FGroupes.back() == 0) FGroupes.pop_back();
+      if (FGroupes.size() <= 3) {
+        unsigned __int128 v = 0;
+        for (size_t i = FGroupes.size(); i-- > 0;) v = v * Base + FGroupes[i];
+        if (v <= UINT64_MAX) {
+          FPetit = true;
+          FValeur = static_cast<uint64_t>(v);
+          FGroupes.clear();
+        }
+      }
+    }
+    if (FPetit) {
+      FNbGroupes = FValeur < Base ? 1 : FValeur < Base * Base ? 2 : 3;
+      uint64_t p = FNbGroupes == 1 ? 1 : FNbGroupes == 2 ? Base : Base * Base;
+      FHaut1 = FValeur / p;
+      FHaut2 = FNbGroupes == 1 ? FValeur : FValeur / (p / Base);
+    } else {
+      FNbGroupes = static_cast<int>(FGroupes.size());
+      FHaut1 = FGroupes.back();
+      FHaut2 = FHaut1 * Base + FGroupes[FGroupes.size() - 2];
+    }
+  }
+
+  bool FPetit = false;
+  uint64_t FValeur = 0;
+  std::vector<uint32_t> FGroupes;  // least significant first
+  int FNbGroupes = 0;              // group count of the rest
+  uint64_t FHaut1 = 0, FHaut2 = 0;  // its top group, its top two groups
+};
+
+// Divides every factor D out of R; appends (D, e) when it divided e > 0 times.
+void RetireFacteur(TMultiPrec& R, const TMultiPrec& D, TListeDiviseurs& L) {
+  int32_t e = 0;
+  TMultiPrec q, r;
+  q.DivisionEntiere(R, D, r);
+  while (r.Signe() == 0) {
+    ++e;
+    R.Affecte(q);
+    q.DivisionEntiere(R, D, r);
+  }
+  if (e > 0) {
+    auto copie = std::make_unique<TMultiPrec>();
+    copie->Affecte(D);
+    AjouteDiviseur(L, std::move(copie), e);
+  }
+}
+
+}  // namespace
+
+const TDiviseur& TListeDiviseurs::Entree(int32_t i) const {
+  if (i < 0 || i >= Count()) throw EListError(i);
+  return FEntrees[static_cast<size_t>(i)];
+}
+
+const TMultiPrec& TListeDiviseurs::Diviseur(int32_t i) const { return *Entree(i).Diviseur; }
+
+int32_t TListeDiviseurs::Exposant(int32_t i) const { return Entree(i).Exposant; }
+
+void AjouteDiviseur(TListeDiviseurs& L, std::unique_ptr<TMultiPrec> d, int32_t e) {
+  L.FEntrees.push_back(TDiviseur{std::move(d), e});
+}
+
+void FactoriseJusque(const TMultiPrec& N, TListeDiviseurs& L, uint64_t limite) {
+  if (!N.EstEntier()) throw Exception("Le nombre n'est pas un entier");
+  if (limite > (1ULL << 32)) limite = 1ULL << 32;
+  TMultiPrec a;
+  a.ValeurAbsolue(N);
+  a.Normalise();
+  L.Clear();
+  if (a.Signe() == 0) return;  // every d divides zero: no factorisation
+
+  Reste reste(a);
+  uint64_t d = 2;
+  if (d < limite) {
+    int32_t e = 0;
+    while (reste.Divise(2)) ++e;
+    if (e > 0) AjouteDiviseur(L, NombreDe(2), e);
+    for (d = 3; d < limite; d += 2) {
+      if (d >= Base) TesteAbandon();  // squaring a two-group d
+      if (!reste.AuMoins(d * d)) {
+        if (!reste.AuMoins(2)) return;
+        AjouteDiviseur(L, reste.Nombre(), 1);
+        return;
+      }
+      e = 0;
+      while (reste.Divise(d)) ++e;
+      if (e > 0) AjouteDiviseur(L, NombreDe(d), e);
+    }
+  }
+
+  auto R = reste.Nombre();
+  auto D = NombreDe(d);
+  TMultiPrec deux, un, c;
+  deux.AjouteGroupe(2);
+  un.AjouteGroupe(1);
+  if (d == 2) {
+    RetireFacteur(*R, *D, L);
+    D = NombreDe(3);
+  }
+  c.Multiplie(*D, *D);
+  while (c.Compare(*R) <= 0) {
+    RetireFacteur(*R, *D, L);
+    D->Ajoute(*D, deux);
+    c.Multiplie(*D, *D);
+  }
+  if (R->Compare(un) > 0) AjouteDiviseur(L, std::move(R), 1);
+}
+
+void Factorise(const TMultiPrec& N, TListeDiviseurs& L) { FactoriseJusque(N, L, 1ULL << 32); }
+
+void IndicatriceEuler(const TMultiPrec& N, const TListeDiviseurs& L, TMultiPrec& R) {
+  TMultiPrec t, reste, moinsUn, un;
+  un.AjouteGroupe(1);
+  t.Affecte(N);
+  for (int32_t i = 0; i < L.Count(); ++i) {
+    const TMultiPrec& p = L.Diviseur(i);
+    t.DivisionEntiere(t, p, reste);
+    moinsUn.Soustrait(p, un);
+    t.Multiplie(t, moinsUn);
+  }
+  R.Affecte(t);
+}

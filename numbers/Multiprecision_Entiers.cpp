@@ -1,0 +1,309 @@
+// Exact integer functions: factorial, binomial coefficient, Bell numbers,
+// greatest common divisor, least common multiple and Bezout coefficients.
+//
+// The combinatorial loops multiply and divide positive integers by machine
+// integers. Where both fit in one group they work on the groups in place;
+// the result and the abandon polls are those of Multiplie and
+// DivisionEntiere (a one-group multiplier never polls; the long division
+// polls and processes messages once per quotient group after the first).
+#include <utility>
+
+#include "Multiprecision.h"
+
+namespace {
+
+constexpr int64_t Base = 1000000000;
+using VecteurGroupes = std::vector<int32_t>;
+
+// x := v exactly.
+void DeEntier(TMultiPrec& x, int64_t v) {
+  x.Create();
+  while (v != 0) {
+    x.AjouteGroupe(static_cast<int32_t>(v % Base));
+    v /= Base;
+  }
+}
+
+// g := g * m for a non-negative integer g and 0 < m with 10^9 * m < 2^64.
+void MultipliePetit(VecteurGroupes& g, uint64_t m) {
+  uint64_t retenue = 0;
+  for (int32_t& x : g) {
+    uint64_t p = static_cast<uint64_t>(x) * m + retenue;
+    x = static_cast<int32_t>(p % Base);
+    retenue = p / Base;
+  }
+  while (retenue != 0) {
+    g.push_back(static_cast<int32_t>(retenue % Base));
+    retenue /= Base;
+  }
+}
+
+// Polls of the long division of the positive integer g by 0 < d < 10^9.
+int64_t PollsDivisionPetite(const VecteurGroupes& g, uint64_t d) {
+  int64_t n = static_cast<int64_t>(g.size());
+  if (n == 0 || (n == 1 && static_cast<uint64_t>(g[0]) < d)) return 0;
+  return n - 1 - (static_cast<uint64_t>(g.back()) < d ? 1 : 0);
+}
+
+void Polls(int64_t n) {
+  for (int64_t k = 0; k < n; ++k) {
+    TesteAbandon();
+    TraiteMessages();
+  }
+}
+
+// g := g div d for a non-negative integer g that d divides, 0 < d < 10^9,
+// with the polls of the long division.
+void DivisePetit(VecteurGroupes& g, uint64_t d) {
+  Polls(PollsDivisionPetite(g, d));
+  uint64_t reste = 0;
+  for (size_t i = g.size(); i-- > 0;) {
+    uint64_t cur = reste * Base + static_cast<uint64_t>(g[i]);
+    g[i] = static_cast<int32_t>(cur / d);
+    reste = cur % d;
+  }
+  while (!g.empty() && g.back() == 0) g.pop_back();
+}
+
+// s := a + b for non-negative integers (groups in normal form).
+void AjoutePositifs(VecteurGroupes& s, const VecteurGroupes& a, const VecteurGroupes& b) {
+  size_t n = a.size() > b.size() ? a.size() : b.size();
+  s.resize(n);
+  int64_t retenue = 0;
+  for (size_t i = 0; i < n; ++i) {
+    int64_t t = retenue + (i < a.size() ? a[i] : 0) + (i < b.size() ? b[i] : 0);
+    retenue = t >= Base ? 1 : 0;
+    s[i] = static_cast<int32_t>(t - retenue * Base);
+  }
+  if (retenue != 0) s.push_back(1);
+}
+
+// s := a * m + b for non-negative integers a, b and 0 < m < 2^31.
+void MultiplieAjoute(VecteurGroupes& s, const VecteurGroupes& a, uint64_t m, const VecteurGroupes& b) {
+  size_t n = a.size() > b.size() ? a.size() : b.size();
+  s.resize(n);
+  uint64_t retenue = 0;
+  for (size_t i = 0; i < n; ++i) {
+    uint64_t t = retenue + (i < b.size() ? static_cast<uint64_t>(b[i]) : 0);
+    if (i < a.size()) t += static_cast<uint64_t>(a[i]) * m;
+    s[i] = static_cast<int32_t>(t % Base);
+    retenue = t / Base;
+  }
+  while (retenue != 0) {
+    s.push_back(static_cast<int32_t>(retenue % Base));
+    retenue /= Base;
+  }
+}
+
+}  // namespace
+
+// --- Integer functions -------------------------------------------------------
+
+void TMultiPrec::CreateFactorielle(int64_t n) {
+  Create();
+  if (n < 0) throw EMathMultiPrec("Factorielle d'un nombre négatif");
+  TMultiPrec r;
+  if (n == 0) {
+    r.AjouteGroupe(1);
+  } else {
+    DeEntier(r, n);
+    int64_t k = n;
+    // Consecutive one-group factors are multiplied in as one product below
+    // 1.8 * 10^10 (so that every partial product fits in 64 bits); each
+    // factor still has its poll and its pass of message processing.
+    constexpr uint64_t ProduitMax = 18000000000ULL;
+    while (k > 1) {
+      if (k - 1 < Base) {
+        uint64_t m = 1;
+        int64_t nb = 0;
+        while (k > 1 && m * static_cast<uint64_t>(k - 1) <= ProduitMax) {
+          --k;
+          m *= static_cast<uint64_t>(k);
+          ++nb;
+        }
+        MultipliePetit(r.FGroupes, m);
+        Polls(nb);
+      } else {
+        --k;
+        TMultiPrec f;
+        DeEntier(f, k);
+        r.Multiplie(r, f);
+        Polls(1);
+      }
+    }
+  }
+  FGroupes.swap(r.FGroupes);
+  NbGroupesDecimaux = 0;
+}
+
+void TMultiPrec::CreateCombinaisons(int64_t n, int64_t p) {
+  Create();
+  if (p > n || p < 0) return;
+  if (p == 0 || p == n) {
+    AjouteGroupe(1);
+    return;
+  }
+  TMultiPrec r;
+  r.AjouteGroupe(1);
+  // r := (r * f) div i, exact.
+  auto etape = [&r](int64_t f, int64_t i) {
+    if (f < Base && i < Base) {
+      MultipliePetit(r.FGroupes, static_cast<uint64_t>(f));
+      DivisePetit(r.FGroupes, static_cast<uint64_t>(i));
+    } else {
+      TMultiPrec facteur, diviseur, reste;
+      DeEntier(facteur, f);
+      DeEntier(diviseur, i);
+      r.Multiplie(r, facteur);
+      r.DivisionEntiere(r, diviseur, reste);
+    }
+  };
+  try {
+    int64_t m = n - p;
+    if (m >= p) {
+      for (int64_t i = 1; i <= p; ++i) etape(n - (i - 1), i);
+    } else {
+      for (int64_t i = 1; i <= m; ++i) etape(p + i, i);
+    }
+  } catch (const EStopCalcul&) {
+    throw;
+  } catch (const std::exception&) {
+    throw EMathMultiPrec("Erreur dans un calcul de combinaisons");
+  }
+  FGroupes.swap(r.FGroupes);
+  NbGroupesDecimaux = 0;
+}
+
+void TMultiPrec::CreatePartitions(int32_t n) {
+  Create();
+  if (n <= 0) throw EMathMultiPrec("Le nombre doit être naturel non nul ");
+  if (n <= 2) {
+    AjouteGroupe(n);
+    return;
+  }
+  // One row of the Stirling triangle of the second kind, updated in place:
+  // after pass i, row[d] = S(i, d) for 2 <= d <= i - 1. The row grows by one
+  // number of value 1 per pass, so an absurd n is abandoned before it has
+  // claimed its memory.
+  TMPListe ligne;
+  VecteurGroupes prec, nouveau;
+  for (int64_t i = 3; i <= n; ++i) {
+    while (ligne.Count() < i) {
+      auto un = std::make_unique<TMultiPrec>();
+      un->AjouteGroupe(1);
+      ligne.Ajoute(std::move(un));
+    }
+    prec.assign(1, 1);
+    for (int64_t d = 2; d <= i - 1; ++d) {
+      VecteurGroupes& courant = ligne.Element(static_cast<int32_t>(d)).FGroupes;
+      MultiplieAjoute(nouveau, courant, static_cast<uint64_t>(d), prec);
+      prec.swap(courant);     // prec := the old row[d]
+      courant.swap(nouveau);  // row[d] := row[d] * d + the old row[d - 1]
+      TesteAbandon();
+      TraiteMessages();
+    }
+  }
+  VecteurGroupes somme{2}, tampon;
+  for (int32_t d = 2; d <= n - 1; ++d) {
+    AjoutePositifs(tampon, somme, ligne.Element(d).FGroupes);
+    somme.swap(tampon);
+  }
+  FGroupes.swap(somme);
+  NbGroupesDecimaux = 0;
+}
+
+namespace {
+
+void VerifieOperandesPGCD(const TMultiPrec& a, const TMultiPrec& b) {
+  if (a.Signe() == 0 && b.Signe() == 0) throw EMathMultiPrec("PGCD de deux nombres nuls");
+  if (!a.EstEntier() || !b.EstEntier())
+    throw EMathMultiPrec("Opérande non entier dans un calcul de PGCD");
+}
+
+}  // namespace
+
+void TMultiPrec::PGCD(const TMultiPrec& A, const TMultiPrec& B) {
+  VerifieOperandesPGCD(A, B);
+  auto Echange = [](TMultiPrec& x, TMultiPrec& y) {
+    x.FGroupes.swap(y.FGroupes);
+    std::swap(x.NbGroupesDecimaux, y.NbGroupesDecimaux);
+  };
+  TMultiPrec a, b;
+  a.ValeurAbsolue(A);
+  b.ValeurAbsolue(B);
+  if (a.Signe() == 0) {
+    Affecte(b);
+    return;
+  }
+  if (b.Signe() == 0) {
+    Affecte(a);
+    return;
+  }
+  TMultiPrec q, r;
+  for (;;) {
+    q.DivisionEntiere(a, b, r);
+    if (r.Signe() == 0) break;
+    Echange(a, b);  // a := b
+    Echange(b, r);  // b := r
+  }
+  Affecte(b);
+}
+
+void TMultiPrec::PPCM(const TMultiPrec& A, const TMultiPrec& B) {
+  try {
+    TMultiPrec produit, g, q, r;
+    produit.Multiplie(A, B);
+    g.PGCD(A, B);
+    q.DivisionEntiere(produit, g, r);
+    Affecte(q);
+  } catch (const EStopCalcul&) {
+    throw;
+  } catch (const std::exception&) {
+    throw EMathMultiPrec("Calcul de ppcm impossible");
+  }
+}
+
+void TMultiPrec::Bezout(const TMultiPrec& A, const TMultiPrec& B, TMultiPrec& U, TMultiPrec& V) {
+  VerifieOperandesPGCD(A, B);
+  auto Echange = [](TMultiPrec& x, TMultiPrec& y) {
+    x.FGroupes.swap(y.FGroupes);
+    std::swap(x.NbGroupesDecimaux, y.NbGroupesDecimaux);
+  };
+  TMultiPrec a, b;
+  a.ValeurAbsolue(A);
+  b.ValeurAbsolue(B);
+  const bool aNegatif = A.Signe() < 0;
+  const bool bNegatif = B.Signe() < 0;
+  TMultiPrec g, u, v;
+  if (a.Signe() == 0) {
+    g.Affecte(b);
+    v.AjouteGroupe(bNegatif ? -1 : 1);
+  } else if (b.Signe() == 0) {
+    g.Affecte(a);
+    u.AjouteGroupe(aNegatif ? -1 : 1);
+  } else {
+    TMultiPrec e, f, q, r, t;
+    e.AjouteGroupe(1);
+    v.AjouteGroupe(1);
+    for (;;) {
+      q.DivisionEntiere(a, b, r);
+      if (r.Signe() == 0) break;
+      Echange(a, b);  // a := b
+      Echange(b, r);  // b := r
+      t.Multiplie(u, q);
+      t.Soustrait(e, t);
+      Echange(e, u);  // e := U
+      Echange(u, t);  // U := e - q * U
+      t.Multiplie(v, q);
+      t.Soustrait(f, t);
+      Echange(f, v);
+      Echange(v, t);
+    }
+    g.Affecte(b);
+    if (aNegatif) u.Oppose(u);
+    if (bNegatif) v.Oppose(v);
+  }
+  U.Affecte(u);
+  V.Affecte(v);
+  Affecte(g);
+}
