@@ -1,0 +1,233 @@
+// Natural logarithm and inverse circular functions.
+#include <cmath>
+
+#include "Multiprecision.h"
+#include "Multiprecision_Outils.h"
+
+using namespace transc;
+
+namespace {
+
+// c rounded to n decimals, negated when neg.
+TMultiPrec ConstanteArrondie(const TMultiPrec& c, int32_t n, bool neg) {
+  TMultiPrec r(c);
+  if (neg) r.Oppose(r);
+  ArronditSigne(r, n);
+  return r;
+}
+
+}  // namespace
+
+void TMultiPrec::Ln(const TMultiPrec& a, int32_t n) {
+  if (a.Count() == 1) {
+    const int32_t g = a.Groupe(0);
+    const TMultiPrec* c = nullptr;
+    bool neg = false;
+    if (a.NbGroupesDecimaux == 0) {
+      c = g == 2 ? MPLn2 : g == 5 ? MPLn5 : g == 10 ? MPLn10 : nullptr;
+    } else if (a.NbGroupesDecimaux == 1) {
+      neg = true;
+      c = g == 200000000 ? MPLn5 : g == 500000000 ? MPLn2 : g == 100000000 ? MPLn10 : nullptr;
+    }
+    if (c) {
+      Affecte(ConstanteArrondie(*c, n, neg));
+      return;
+    }
+  }
+  long double m = 0;
+  int32_t e = 0;
+  a.ApproximationReelle(m, e);
+  if (!(m > 0)) throw EMathMultiPrec("Logarithme d'un nombre négatif ou nul");
+  const int64_t w = int64_t{n} + ChiffresGarde;
+  TMultiPrec y;
+  y.DecaleVirgule(a, -e);
+  TMultiPrec l;
+  if (m < 1.3L) {
+    l.LnSerie(y, Borne32(w));
+  } else {
+    const TMultiPrec* facteur;
+    const TMultiPrec* lnFacteur;
+    if (m < 2.6L) {
+      facteur = MPUnDemi;
+      lnFacteur = MPLn2;
+    } else if (m < 6) {
+      facteur = MPUnCinquieme;
+      lnFacteur = MPLn5;
+    } else {
+      facteur = MPUnDixieme;
+      lnFacteur = MPLn10;
+    }
+    y.Multiplie(y, *facteur);
+    l.LnSerie(y, Borne32(w));
+    l.Ajoute(l, *lnFacteur);
+  }
+  if (e != 0) {
+    TMultiPrec ln10(*MPLn10);
+    ArronditSigne(ln10, w + ChiffresGarde);
+    ln10.Multiplie(ln10, Entier(e));
+    l.Ajoute(l, ln10);
+  }
+  ArronditSigne(l, n);
+  Affecte(l);
+}
+
+void TMultiPrec::LnSerie(const TMultiPrec& x, int32_t p) {
+  try {
+    TMultiPrec s;
+    s.Soustrait(x, Entier(1));
+    if (s.Signe() != 0) {
+      const TMultiPrec a(s);
+      const int64_t g = int64_t{p} + ChiffresGarde;
+      TMultiPrec puiss(a), t;
+      int64_t k = 1;
+      do {
+        ++k;
+        puiss.Multiplie(puiss, a);
+        ArronditSigne(puiss, g);
+        DiviseSigne(t, puiss, Entier(k), g);
+        if (k % 2 == 0)
+          s.Soustrait(s, t);
+        else
+          s.Ajoute(s, t);
+      } while (t.Signe() != 0);
+    }
+    ArronditSigne(s, p);
+    Affecte(s);
+  } catch (const EStopCalcul&) {
+    throw;
+  } catch (const std::exception&) {
+    throw EMathMultiPrec("Calcul de logarithme impossible");
+  }
+}
+
+void TMultiPrec::ArcTangenteSerie(const TMultiPrec& x, int32_t p) {
+  try {
+    const int64_t w = int64_t{p} + ChiffresGarde;
+    TMultiPrec s(x);
+    ArronditSigne(s, w);
+    TMultiPrec x2;
+    x2.Carre(x);
+    ArronditSigne(x2, w);
+    TMultiPrec puiss(x), t;
+    int64_t d = 1;
+    do {
+      puiss.Multiplie(puiss, x2);
+      ArronditSigne(puiss, w);
+      d += 2;
+      DiviseSigne(t, puiss, Entier(d % 4 == 3 ? -d : d), w);
+      s.Ajoute(s, t);
+    } while (t.Signe() != 0);
+    ArronditSigne(s, p);
+    Affecte(s);
+  } catch (const EStopCalcul&) {
+    throw;
+  } catch (const std::exception&) {
+    throw EMathMultiPrec("Calcul d'Arctangente impossible");
+  }
+}
+
+void TMultiPrec::ArcTangenteRadians(const TMultiPrec& a, int32_t n) {
+  TMultiPrec a2(a);
+  a2.Arrondit(2);
+  const long double r = a2.VersReel();
+  TMultiPrec res;
+  if (-0.51L <= r && r <= 0.51L) {
+    res.ArcTangenteSerie(a, n);
+  } else {
+    if (n > 5050) {
+      CurseurParDefaut();
+      throw EMathMultiPrec("Nb. de décimales trop grand dans un calcul d'Arctangente");
+    }
+    const int32_t n2 = n + 2;
+    TMultiPrec t;
+    if (r > 0.51L && r < 2.7L) {
+      const TMultiPrec un = Entier(1);
+      TMultiPrec num, den;
+      num.Soustrait(a, un);
+      den.Ajoute(un, a);
+      t.Divise(num, den, n2);
+      res.ArcTangenteSerie(t, n2);
+      res.Ajoute(res, *MPPiSur4);
+    } else if (r >= 2.7L) {
+      t.Inverse(a, n2);
+      t.ArcTangenteSerie(t, n2);
+      res.Soustrait(*MPPiSur2, t);
+    } else {
+      TMultiPrec moinsA;  // a new number: radians
+      moinsA.Oppose(a);
+      t.ArcTangente(moinsA, n);
+      res.Oppose(t);
+    }
+  }
+  ArronditSigne(res, n);
+  Affecte(res);
+}
+
+namespace {
+
+// The degree form of ArcTangente and ArcSinus: self holds the radian value to
+// n + 9 decimals; it becomes that value times 180/pi, rounded to n.
+void VersDegres(TMultiPrec& self, int32_t n) {
+  if (self.Signe() == 0) return;
+  TMultiPrec f(*MPRadVersDegre);
+  ArronditSigne(f, int64_t{n} + 9 + self.OrdreDeGrandeur());
+  f.Multiplie(self, f);
+  ArronditSigne(f, n);
+  self.Affecte(f);
+}
+
+}  // namespace
+
+void TMultiPrec::ArcTangente(const TMultiPrec& a, int32_t n) {
+  if (ModeAngle == 0) {
+    ArcTangenteRadians(a, n);
+  } else if (ModeAngle == 1) {
+    ArcTangenteRadians(a, Borne32(int64_t{n} + 9));
+    VersDegres(*this, n);
+  }
+}
+
+void TMultiPrec::ArcSinusRadians(const TMultiPrec& a, int32_t n) {
+  const TMultiPrec un = Entier(1);
+  const TMultiPrec moinsUn = Entier(-1);
+  if (a.Compare(moinsUn) < 0 || a.Compare(un) > 0)
+    throw EMathMultiPrec("Calcul d'ArcSin impossible");
+  if (a.Compare(moinsUn) == 0 || a.Compare(un) == 0) {
+    Affecte(ConstanteArrondie(*MPPiSur2, n, a.Signe() < 0));
+    return;
+  }
+  const int32_t w = Borne32(int64_t{n} + ChiffresGarde);
+  TMultiPrec s;
+  s.Carre(a);
+  s.Soustrait(un, s);
+  s.RacineCarree(s, w);
+  TMultiPrec q;
+  q.Divise(a, s, w);
+  TMultiPrec res;  // a new number: radians
+  res.ArcTangente(q, n);
+  Affecte(res);
+}
+
+void TMultiPrec::ArcSinus(const TMultiPrec& a, int32_t n) {
+  if (ModeAngle == 0) {
+    ArcSinusRadians(a, n);
+  } else if (ModeAngle == 1) {
+    ArcSinusRadians(a, Borne32(int64_t{n} + 9));
+    VersDegres(*this, n);
+  }
+}
+
+void TMultiPrec::ArcCosinus(const TMultiPrec& a, int32_t n) {
+  try {
+    ArcSinus(a, Borne32(int64_t{n} + ChiffresGarde));
+    if (ModeAngle == 0)
+      Soustrait(*MPPiSur2, *this);
+    else if (ModeAngle == 1)
+      Soustrait(Entier(90), *this);
+    ArronditSigne(*this, n);
+  } catch (const EStopCalcul&) {
+    throw;
+  } catch (const std::exception&) {
+    throw EMathMultiPrec("Calcul d'ArcCos impossible");
+  }
+}

@@ -1,0 +1,85 @@
+// Small helpers shared by the transcendental functions (powers, logarithm,
+// circular and hyperbolic functions, real powers). Internal to numbers/.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "Multiprecision.h"
+
+namespace transc {
+
+// A count of decimals computed in 64 bits, brought into the 32-bit range.
+inline int32_t Borne32(int64_t n) {
+  if (n > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (n < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(n);
+}
+
+// Arrondit for a count of any sign. A negative count asks for a value within
+// 10^(-n)/2 of x: x itself is one, so it is left as it is.
+inline void ArronditSigne(TMultiPrec& x, int64_t n) {
+  if (n >= 0) x.Arrondit(Borne32(n));
+}
+
+// Divise for a count of any sign: a negative count takes the quotient to
+// 0 decimals, which is within 1/2 <= 10^(-n)/2 of the exact one.
+inline void DiviseSigne(TMultiPrec& q, const TMultiPrec& a, const TMultiPrec& b, int64_t n) {
+  q.Divise(a, b, n >= 0 ? Borne32(n) : 0);
+}
+
+inline void InverseSigne(TMultiPrec& q, const TMultiPrec& a, int64_t n) {
+  q.Inverse(a, n >= 0 ? Borne32(n) : 0);
+}
+
+// The integer v as a number, built on its groups.
+inline TMultiPrec Entier(int64_t v) {
+  TMultiPrec r;
+  uint64_t m = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+  while (m != 0) {
+    int32_t g = static_cast<int32_t>(m % 1000000000u);
+    r.AjouteGroupe(v < 0 ? -g : g);
+    m /= 1000000000u;
+  }
+  r.Normalise();
+  return r;
+}
+
+// A decimal of one fractional group: Decimale(500000000) is 0.5. Exact,
+// whatever the decimal separator.
+inline TMultiPrec Decimale(int32_t groupe) {
+  TMultiPrec r;
+  r.AjouteGroupe(groupe);
+  r.NbGroupesDecimaux = 1;
+  r.Normalise();
+  return r;
+}
+
+inline long double Ln10() { return logl(10.0L); }
+
+// ln |x| from the leading 18 digits of x (ApproximationReelle): the sharp
+// estimate that sizes working precisions where LnApproche, which reads only the
+// top group, would be multiplied by a large exponent. -inf for zero.
+inline long double LnPrecis(const TMultiPrec& x) {
+  long double m = 0;
+  int32_t e = 0;
+  x.ApproximationReelle(m, e);
+  if (m == 0) return -std::numeric_limits<long double>::infinity();
+  return logl(fabsl(m)) + static_cast<long double>(e) * Ln10();
+}
+
+// Truncation toward zero of a real into a signed 64-bit (32-bit) integer;
+// a value outside the range fails like the run-time library's conversion.
+int64_t Tronque64(long double x);
+int32_t Tronque32(long double x);
+
+// Truncation toward zero saturated to +-4e9, 0 for a NaN: for estimates that
+// only raise a count of decimals and must not fail themselves.
+inline int64_t TronqueSature(long double x) {
+  if (std::isnan(x)) return 0;
+  return static_cast<int64_t>(std::clamp(truncl(x), -4e9L, 4e9L));
+}
+
+}  // namespace transc

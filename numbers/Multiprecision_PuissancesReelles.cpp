@@ -1,0 +1,89 @@
+// Real powers: A^B for any exponent.
+#include <algorithm>
+#include <cmath>
+
+#include "Multiprecision.h"
+#include "Multiprecision_Outils.h"
+
+using namespace transc;
+
+void TMultiPrec::Puissance(const TMultiPrec& a, const TMultiPrec& b, int32_t n, bool forceReel) {
+  if (!forceReel && b.EstEntier() && b.Signe() > 0)
+    PuissanceEntiere(a, b.VersEntier64());  // a conversion error passes unchanged
+  else
+    PuissanceReelle(a, b, n);
+}
+
+void TMultiPrec::PuissanceReelle(const TMultiPrec& x, const TMultiPrec& y, int32_t n) {
+  if (x.Signe() <= 0) throw EMathMultiPrec("Puissance d'un nombre négatif");
+  const int32_t sy = y.Signe();
+  if (sy == 0) {
+    Affecte(Entier(1));
+  } else if (sy > 0) {
+    PuissanceReellePositive(x, y, n);
+  } else {
+    // 1/T to n decimals needs T to n - 2 log10 T decimals: the count sized by
+    // log10 x alone is raised when |y| makes T smaller.
+    const long double L = Ln10();
+    const int64_t p0 = int64_t{n} + ChiffresGarde - Tronque32(x.LnApproche() * 2 / L);
+    const long double lnT = expl(LnPrecis(y)) * LnPrecis(x);
+    const int64_t p1 = int64_t{n} + ChiffresGarde - TronqueSature(lnT * 2 / L);
+    TMultiPrec moinsY;
+    moinsY.Oppose(y);
+    TMultiPrec t;
+    t.PuissanceReellePositive(x, moinsY, Borne32(std::max<int64_t>({0, p0, p1})));
+    Inverse(t, n);
+  }
+}
+
+// x^y = x^k e^(f ln x), k and f the integer and fractional parts of y. Every
+// count of decimals is the one sized by LnApproche (which reads only the top
+// group), raised where the sharp logarithms show the error more amplified.
+void TMultiPrec::PuissanceReellePositive(const TMultiPrec& x, const TMultiPrec& y, int32_t n) {
+  TMultiPrec xr(x);
+  TMultiPrec i;
+  i.Tronque(y);
+  try {
+    const long double L = Ln10();
+    const int64_t garde = int64_t{ChiffresGarde} + n + 2;
+    const int64_t k = i.VersEntier64();
+    TMultiPrec f;
+    f.PartieFractionnaire(y);
+    const long double lx = x.LnApproche();
+    const long double ly = y.LnApproche();
+    const long double kr = static_cast<long double>(k);
+    const long double lxp = LnPrecis(x);
+    const long double lyp = LnPrecis(y);
+    const long double fr = f.Signe() > 0 ? expl(LnPrecis(f)) : 0;
+    // The result's sensitivity to f is x^y ln x, to x it is y x^(y-1).
+    int64_t compte = Tronque32((kr * lx + ly) / L);
+    if (lxp != 0)
+      compte = std::max<int64_t>(compte, Tronque32(((kr + fr) * lxp + logl(fabsl(lxp))) / L));
+    ArronditSigne(f, compte + garde);
+    compte = std::max(Tronque32(((kr - 1) * lx + ly) / L),
+                      Tronque32(((kr - 1 + fr) * lxp + lyp) / L));
+    ArronditSigne(xr, compte + garde);
+    // Decimal exponent of x^f, from the 15-digit text of lx.
+    TMultiPrec g(FloatToStr(lx));
+    g.Multiplie(g, f);
+    const int64_t d = std::max(Tronque32(g.VersReel() / L), Tronque32(fr * lxp / L));
+    TMultiPrec p;
+    p.PuissanceEntiereArrondie(xr, Borne32(garde + d), k);
+    if (f.Signe() > 0) {
+      const int64_t v =
+          std::max(Tronque32(kr * lx / L), Tronque32(kr * lxp / L)) + n + ChiffresGarde + 2;
+      const int64_t j = std::max(Tronque32(f.LnApproche() / L + static_cast<long double>(v)),
+                                 Tronque32(LnPrecis(f) / L + static_cast<long double>(v)));
+      g.Ln(xr, Borne32(j + d));
+      g.Multiplie(g, f);
+      g.Exponentielle(g, Borne32(v));
+      p.Multiplie(p, g);
+      ArronditSigne(p, n);
+    }
+    Affecte(p);
+  } catch (const EStopCalcul&) {
+    throw;
+  } catch (const std::exception&) {
+    throw EMathMultiPrec("Exposant trop grand");
+  }
+}
