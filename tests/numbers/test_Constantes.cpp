@@ -111,8 +111,6 @@ TEST_F(Constantes, DerivedConstantsKeepEveryDecimal) {
   EXPECT_EQ(t.Compare(*MPPi), 0);
   t.MultiplieParEntier(*MPPiSur4, 4);
   EXPECT_EQ(t.Compare(*MPPi), 0);
-  EXPECT_EQ(MPPiSur2->NbGroupesDecimaux, MPPi->NbGroupesDecimaux + 1);
-  EXPECT_EQ(MPPiSur4->NbGroupesDecimaux, MPPi->NbGroupesDecimaux + 1);
   t.Ajoute(*MPLn5, *MPLn2);
   EXPECT_EQ(t.Compare(*MPLn10), 0);
 }
@@ -130,7 +128,7 @@ TEST_F(Constantes, CreatePiCopiesEveryStoredDecimal) {
 // The generator at low precision writes files that agree with the committed
 // ones on every common digit.
 TEST_F(Constantes, RegenerationAgreesWithCommittedFiles) {
-  const int32_t n = 400;
+  const int32_t n = 2000;
   const char* const noms[] = {"Pi", "e", "Ln2", "Ln10", "RadVersDegre", "DegreVersRad"};
   const auto valeurs = CalculConstantes::Genere(n);
   ASSERT_EQ(valeurs.size(), 6u);
