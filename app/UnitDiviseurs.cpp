@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QTableWidgetItem>
 
+#include "Multiprecision.h"
 #include "Platform.h"
 
 namespace {
@@ -66,9 +67,22 @@ bool TFicheDiviseurs::eventFilter(QObject* Objet, QEvent* Evenement) {
   return TFicheModale::eventFilter(Objet, Evenement);
 }
 
+void TFicheDiviseurs::Remplit(const TMultiPrec& x) {
+  Factorise(x, *ListeFacteurs);
+  SetRowCount(ListeFacteurs->Count() + 1);
+  for (int32_t i = 0; i < ListeFacteurs->Count(); ++i) {
+    SetCells(0, i + 1, ListeFacteurs->Diviseur(i).VersChaineGroupee());
+    SetCells(1, i + 1, std::to_string(ListeFacteurs->Exposant(i)));
+  }
+  TMultiPrec t;
+  IndicatriceEuler(x, *ListeFacteurs, t);
+  LMDEdit1->setText(Q(t.VersChaineGroupee()));
+}
+
 void TFicheDiviseurs::FormCreate(QObject*) {
   SetCells(0, 0, "Facteur premier");
   SetCells(1, 0, "Exposant");
+  ListeFacteurs = std::make_unique<TListeDiviseurs>();
   LMDEdit1->resize(LMDGroupBox1->width() - 15, LMDEdit1->height());
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "ComplementMultiprec.h"
 #include "FicheModale.h"
 #include "ui_Diviseurs.h"
 
@@ -13,6 +14,10 @@ class TFicheDiviseurs : public TFicheModale, public Ui::FicheDiviseurs {
 public:
   explicit TFicheDiviseurs(QWidget* Parent = nullptr);
   ~TFicheDiviseurs() override;
+
+  // Steps of the callers before the modal showing: factorises x (a positive
+  // integer) into ListeFacteurs, fills the grid and shows the totient.
+  void Remplit(const TMultiPrec& x);
 
   // The grid as a string grid: row 0 is the fixed heading row.
   int RowCount() const;
@@ -28,6 +33,9 @@ public slots:
   void Button2Click(QObject* Sender = nullptr);
   void Button3Click(QObject* Sender = nullptr);
   void FormClose(QObject* Sender = nullptr);
+
+public:
+  std::unique_ptr<TListeDiviseurs> ListeFacteurs;
 
 protected:
   bool eventFilter(QObject* Objet, QEvent* Evenement) override;

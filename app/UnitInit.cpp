@@ -48,6 +48,7 @@ void TFicheInit::FormCreate() {
   std::error_code erreur;
   RepertoireTravail = std::filesystem::current_path(erreur).string();
   PremiereActivation = true;
+  ChargeConstantes();
 }
 
 void TFicheInit::FormActivate() {

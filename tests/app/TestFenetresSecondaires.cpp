@@ -8,6 +8,9 @@
 #include <QtTest/QTest>
 
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Multiprecision.h"
 #include "Platform.h"
@@ -92,6 +95,43 @@ TEST(FicheDiviseurs, LargeurDesColonnes) {
   f.hide();
 }
 
+TEST(FicheDiviseurs, FacteursEtPressePapier) {
+  struct Cas {
+    const char* x;
+    std::vector<std::pair<std::string, std::string>> lignes;
+    const char* indicatrice;
+    const char* copie;
+  };
+  const Cas cas[] = {
+      {"360", {{"2", "3"}, {"3", "2"}, {"5", "1"}}, "96", "2\t3\n3\t2\n5\t1\n"},
+      {"1000003", {{"1 000 003", "1"}}, "1 000 002", "1 000 003\t1\n"},
+      {"1", {}, "1", ""},
+  };
+  TFicheDiviseurs f;
+  for (const Cas& c : cas) {
+    f.Remplit(TMultiPrec(c.x));
+    ASSERT_EQ(f.RowCount(), int(c.lignes.size()) + 1) << c.x;
+    EXPECT_EQ(f.Cells(0, 0), "Facteur premier");
+    for (size_t i = 0; i < c.lignes.size(); ++i) {
+      EXPECT_EQ(f.Cells(0, int(i) + 1), c.lignes[i].first) << c.x;
+      EXPECT_EQ(f.Cells(1, int(i) + 1), c.lignes[i].second) << c.x;
+    }
+    EXPECT_EQ(f.LMDEdit1->text().toStdString(), c.indicatrice) << c.x;
+    EcritPressePapier("avant");
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    EXPECT_EQ(LitPressePapier(), c.copie) << c.x;
+    VidePressePapier();
+    QTest::mouseClick(f.Button3, Qt::LeftButton);
+    EXPECT_EQ(LitPressePapier(), c.indicatrice) << c.x;
+  }
+  EXPECT_EQ(std::string(cas[0].copie).size(), 12u);
+  // An empty totient field copies nothing.
+  f.LMDEdit1->clear();
+  EcritPressePapier("avant");
+  QTest::mouseClick(f.Button3, Qt::LeftButton);
+  EXPECT_EQ(LitPressePapier(), "avant");
+}
+
 TEST(FicheDiviseurs, QuitterEtFermeture) {
   TFicheDiviseurs f;
   f.LMDEdit1->setText("96");
@@ -127,12 +167,6 @@ TEST(FenetresSecondaires, Rendu) {
   TFicheApropos apropos;
   Rendu(&apropos, "aPropos");
   TFicheDiviseurs diviseurs;
-  diviseurs.SetRowCount(4);
-  const char* lignes[][2] = {{"2", "3"}, {"3", "2"}, {"5", "1"}};
-  for (int i = 0; i < 3; ++i) {
-    diviseurs.SetCells(0, i + 1, lignes[i][0]);
-    diviseurs.SetCells(1, i + 1, lignes[i][1]);
-  }
-  diviseurs.LMDEdit1->setText("96");
+  diviseurs.Remplit(TMultiPrec("360"));
   Rendu(&diviseurs, "Diviseurs");
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMouseEvent>
@@ -12,9 +13,11 @@
 #include <QVBoxLayout>
 #include <QtTest/QTest>
 
+#include <cstdlib>
 #include <vector>
 
 #include "Platform.h"
+#include "Multiprecision.h"
 #include "SysUtils.h"
 
 namespace {
@@ -228,5 +231,51 @@ TEST(Plateforme, Aide) {
   OuvreAide("Inconnu");
   ASSERT_EQ(e.Demandes.size(), 3u);
   EXPECT_EQ(e.Demandes[2].Genre, TGenreModal::Erreur);
+  FenetreAide()->close();
+}
+
+TEST(Plateforme, AbandonDUneLongueFactorielle) {
+  TFenetreCalcul f;
+  // Safety net: a broken abandon must not hang the suite.
+  QElapsedTimer depuisDebut;
+  depuisDebut.start();
+  const auto crochet = CrochetAbandonEnAttente;
+  bool abandonVu = false;
+  CrochetAbandonEnAttente = [&](void* h) {
+    if (AbandonEnAttente(h)) return abandonVu = true;
+    return depuisDebut.elapsed() > 10000;
+  };
+  QElapsedTimer depuisPression;
+  QTimer::singleShot(100, f.Abandon, [&] {
+    depuisPression.start();
+    PostePression(f.Abandon, Qt::LeftButton);
+  });
+  std::string message;
+  TMultiPrec x;
+  DebutCalcul(&f.Fenetre);
+  try {
+    x.CreateFactorielle(1000000);
+  } catch (const EStopCalcul& e) {
+    message = e.Message;
+  }
+  FinCalcul();
+  CrochetAbandonEnAttente = crochet;
+  EXPECT_EQ(message, "Abandon du calcul");
+  EXPECT_TRUE(abandonVu);
+  ASSERT_TRUE(depuisPression.isValid());
+  EXPECT_LT(depuisPression.elapsed(), 500);
+}
+
+TEST(Plateforme, FichierDAideDuProgramme) {
+  TEnregistreur e;
+  e.AideReelle = true;
+  DefinitFichierAide(NUMERELLE_SOURCE_DIR "/resources/ZentabAide.hlp");
+  OuvreAide("Sommaire de l'aide");
+  ASSERT_EQ(e.Demandes.size(), 1u);  // the help request only, no error
+  ASSERT_NE(FenetreAide(), nullptr);
+  EXPECT_TRUE(FenetreAide()->isVisible());
+  EXPECT_EQ(FenetreAide()->windowTitle(), "Aide de la calculatrice multiprécision");
+  if (const char* dossier = std::getenv("NUMERELLE_CAPTURES"))
+    FenetreAide()->grab().save(QDir(dossier).filePath("Aide.png"));
   FenetreAide()->close();
 }

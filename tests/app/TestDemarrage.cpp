@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+#include "Multiprecision.h"
+#include "Platform.h"
+#include "UnitInit.h"
+#include "UnitNaive.h"
+#include "UnitPolonaise.h"
+
+namespace {
+
+const char* const FichiersConstantes[] = {"Pi_10000.CMP",   "e_10000.CMP",
+                                          "Ln2_10000.CMP",  "Ln10_10000.CMP",
+                                          "RadVersDegre_10000.CMP", "DegreVersRad_10000.CMP"};
+
+// A start of the program in a fresh working folder; every box is answered.
+class Demarrage : public ::testing::Test {
+protected:
+  QTemporaryDir Dossier;
+  QString AncienDossier = QDir::currentPath();
+  std::vector<TDemandeModale> Demandes;
+
+  void SetUp() override {
+    ASSERT_TRUE(Dossier.isValid());
+    QDir::setCurrent(Dossier.path());
+    DefinitCrochetModal([this](const TDemandeModale& d) {
+      Demandes.push_back(d);
+      return d.Genre == TGenreModal::Confirmation ? mrNo : mrOk;
+    });
+    AnnuleTerminaison();
+    Parametres = TParametres();
+  }
+  void TearDown() override {
+    DetruitFenetres();
+    TermineBibliotheque();
+    DefinitCrochetModal(nullptr);
+    AnnuleTerminaison();
+    QDir::setCurrent(AncienDossier);
+  }
+
+  // Copies the constant files of the repository, all but `sauf`.
+  bool CopieConstantes(const char* sauf = nullptr) {
+    QDir().mkpath("Data");
+    for (const char* f : FichiersConstantes) {
+      if (sauf && std::string(f) == sauf) continue;
+      const QString source = QString(NUMERELLE_SOURCE_DIR "/Data/") + f;
+      if (!QFile::copy(source, QString("Data/") + f)) return false;
+    }
+    return true;
+  }
+
+  void Demarre() {
+    DemarreBibliotheque();
+    CreeFenetres();
+    FicheInit->FormActivate();
+  }
+
+  std::vector<std::string> Erreurs() const {
+    std::vector<std::string> e;
+    for (const auto& d : Demandes)
+      if (d.Genre == TGenreModal::Erreur) e.push_back(d.Texte);
+    return e;
+  }
+};
+
+}  // namespace
+
+TEST_F(Demarrage, DossierVide) {
+  if (!CopieConstantes()) GTEST_SKIP() << "constant files not generated";
+  Demarre();
+  EXPECT_TRUE(Erreurs().empty()) << Erreurs().front();
+  ASSERT_NE(MPPi, nullptr);
+  EXPECT_EQ(RepertoireTravail, QDir::currentPath().toStdString());
+  EXPECT_EQ(CheminTravail("MPParam.par"), RepertoireTravail + "/MPParam.par");
+  EXPECT_FALSE(FicheInit->isVisible());
+  EXPECT_TRUE(FicheNaive->isVisible());
+  EXPECT_FALSE(FichePolonaise->isVisible());
+  EXPECT_EQ(Parametres.NbDecimales, 50);
+  EXPECT_EQ(PrecisionTravail, 59);
+  EXPECT_EQ(FicheNaive->CBDecimales->currentText(), "50");
+  EXPECT_TRUE(FicheNaive->ChBNonArrondi->isChecked());
+  EXPECT_FALSE(FicheNaive->CBHyperbolique->isChecked());
+  EXPECT_TRUE(FicheNaive->PgcdAfficherlescoefficientsdeBezout1->isChecked());
+  EXPECT_TRUE(FicheNaive->Memo1->toPlainText().isEmpty());
+  for (TMultiPrec* p : Pile) EXPECT_EQ(p->Signe(), 0);
+  for (int i = 1; i <= 10; ++i) EXPECT_EQ(Memoires[i]->VersChaine(), "0");
+}
+
+TEST_F(Demarrage, ConstanteManquante) {
+  if (!CopieConstantes("e_10000.CMP")) GTEST_SKIP() << "constant files not generated";
+  Demarre();
+  ASSERT_EQ(Erreurs(), std::vector<std::string>{"Erreur: Chargement non effectué."});
+  EXPECT_EQ(Demandes.front().Titre, TitreApplication());
+  EXPECT_NE(MPPi, nullptr);  // loaded before the missing file
+  EXPECT_EQ(MPE, nullptr);
+  // The start goes on as usual.
+  for (TMultiPrec* p : Pile) ASSERT_NE(p, nullptr);
+  for (int i = 1; i <= 10; ++i) ASSERT_NE(Memoires[i], nullptr);
+  EXPECT_EQ(RepertoireTravail, QDir::currentPath().toStdString());
+  EXPECT_TRUE(FicheNaive->isVisible());
+}
+
+TEST_F(Demarrage, SansDossierData) {
+  Demarre();
+  EXPECT_EQ(Erreurs(), std::vector<std::string>{"Erreur: Chargement non effectué."});
+  EXPECT_TRUE(FicheNaive->isVisible());
+}
+
+TEST_F(Demarrage, FermerLaFenetreDeDemarrageTermineLeProgramme) {
+  Demarre();
+  EXPECT_FALSE(ApplicationTerminee());
+  FicheInit->close();
+  EXPECT_TRUE(ApplicationTerminee());
+}
