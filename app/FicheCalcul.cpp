@@ -2,19 +2,33 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QFont>
-#include <QLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLayout>
 #include <QMetaObject>
+#include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "ColorBtn.h"
+#include "Editeur.h"
+#include "Multiprecision.h"
+#include "Parametres.h"
 #include "Platform.h"
+#include "SysUtils.h"
+#include "UnitBezout.h"
+#include "UnitConversion.h"
+#include "UnitDiviseurs.h"
+#include "UnitInit.h"
+#include "UnitMem.h"
+#include "UnitaPropos.h"
 
 int32_t Tag(const QObject* Controle) {
   return Controle ? Controle->property("Tag").toInt() : 0;
@@ -55,31 +69,33 @@ void TFicheCalcul::PrepareFenetre() {
     if (QWidget* p = c->findChild<QWidget*>("Panel1")) c->setFixedSize(p->size());
   }
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  layout()->activate();
 }
 
 void TFicheCalcul::RelieControles(QWidget* BoutonAbandon) {
   FBoutonAbandon = BoutonAbandon;
-  // Each control names its click handler; the handler receives the control.
-  auto relie = [this](QObject* controle, auto signal) {
+  // Each control names its click handler; the handler receives the control,
+  // and an exception that leaves it goes to the error box.
+  auto appelle = [this](const QByteArray& nom, QObject* controle) {
+    Protege([&] { QMetaObject::invokeMethod(this, nom.constData(), Q_ARG(QObject*, controle)); });
+  };
+  auto relie = [this, appelle](QObject* controle, auto signal) {
     const QByteArray nom = controle->property("OnClick").toByteArray();
     if (nom.isEmpty()) return;
     connect(static_cast<typename QtPrivate::FunctionPointer<decltype(signal)>::Object*>(controle),
-            signal, this, [this, controle, nom] {
-              QMetaObject::invokeMethod(this, nom.constData(), Q_ARG(QObject*, controle));
-            });
+            signal, this, [appelle, controle, nom] { appelle(nom, controle); });
   };
   for (QAbstractButton* b : findChildren<QAbstractButton*>()) relie(b, &QAbstractButton::clicked);
   for (TColorBtn* b : findChildren<TColorBtn*>()) relie(b, &TColorBtn::OnClick);
   for (QAction* a : findChildren<QAction*>()) {
     const QByteArray nom = a->property("OnClick").toByteArray();
-    if (nom.isEmpty()) continue;
-    // A menu item does not check itself: its handler sets its check.
-    connect(a, &QAction::triggered, this, [this, a, nom] {
+    connect(a, &QAction::triggered, this, [a, nom, appelle] {
+      // A menu item does not check itself: only its handler sets its check.
       if (a->isCheckable()) {
         const QSignalBlocker bloque(a);
         a->setChecked(!a->isChecked());
       }
-      QMetaObject::invokeMethod(this, nom.constData(), Q_ARG(QObject*, a));
+      if (!nom.isEmpty()) appelle(nom, a);
     });
   }
   if (QWidget* fl = findChild<QWidget*>("BitBtnFlG")) FBoutonEffacement = fl;
@@ -127,18 +143,23 @@ bool TFicheCalcul::eventFilter(QObject* Objet, QEvent* Evenement) {
       const QString t = k->text();
       if (t.isEmpty()) break;  // keys that type no character keep their meaning
       QChar c = t.at(0);
-      ToucheClavier(c);
-      if (c.isNull()) return true;
+      bool echec = true;
+      Protege([&] {
+        ToucheClavier(c);
+        echec = false;
+      });
+      // A routine that failed drops the character all the same.
+      if (echec || c.isNull()) return true;
       break;
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
       if (Objet == FBoutonEffacement)
         // The repeat loop runs once the key has taken its press.
-        QTimer::singleShot(0, this, [this] { AppuiEffacement(); });
+        QTimer::singleShot(0, this, [this] { Protege([this] { AppuiEffacement(); }); });
       break;
     case QEvent::MouseButtonRelease:
-      if (Objet == FBoutonEffacement) RelacheEffacement();
+      if (Objet == FBoutonEffacement) Protege([this] { RelacheEffacement(); });
       break;
     default:
       break;
@@ -147,12 +168,90 @@ bool TFicheCalcul::eventFilter(QObject* Objet, QEvent* Evenement) {
 }
 
 void TFicheCalcul::CurseursCalcul() {
-  for (QWidget* w : findChildren<QWidget*>()) w->setCursor(Qt::WaitCursor);
-  if (FBoutonAbandon) FBoutonAbandon->unsetCursor();
+  CurseursFenetre(this, TCurseur::Sablier, FBoutonAbandon);
 }
 
-void TFicheCalcul::CurseursNormaux() {
-  for (QWidget* w : findChildren<QWidget*>()) w->unsetCursor();
+void TFicheCalcul::CurseursNormaux() { CurseursFenetre(this, TCurseur::Defaut); }
+
+void TFicheCalcul::ChargeOptions() {
+  const TControlesOptions& c = FOptions;
+  c.NonArrondi->setChecked(Parametres.ArrondiMinimum);
+  c.Decimales->setEditText(QString::number(Parametres.NbDecimales));
+  {
+    // Both buttons may end unchecked (an angle unit other than 0 and 1).
+    c.Radian->setAutoExclusive(false);
+    c.Degre->setAutoExclusive(false);
+    c.Radian->setChecked(Parametres.UniteAngle == 0);
+    c.Degre->setChecked(Parametres.UniteAngle == 1);
+    c.Radian->setAutoExclusive(true);
+    c.Degre->setAutoExclusive(true);
+  }
+  c.Hyperbolique->setChecked(Parametres.TrigoHyperbolique);
+  ActiveGroupeTrigo();
+  DefinitBoutonAbandon(FBoutonAbandon);
+  PlaceFenetresSecondaires();
+}
+
+void TFicheCalcul::PlaceFenetresSecondaires() {
+  const QRect f = windowHandle() ? windowHandle()->frameGeometry() : frameGeometry();
+  const int l = f.left(), t = f.top(), w = f.width(), h = f.height();
+  auto place = [](QWidget* fenetre, int x, int y) {
+    if (fenetre) fenetre->move(x, y);
+  };
+  place(FicheVersMem, l + w / 6, t + h / 7);
+  place(FicheConversion, l + w / 3, t + h / 3);
+  place(FicheDiviseurs, l + w / 3, t + h / 4);
+  place(FicheBezout, l + 100, t + 130);
+}
+
+int32_t TFicheCalcul::LitDecimales() const {
+  const int32_t n = StrToInt(FOptions.Decimales->currentText().toStdString());
+  if (n < 0 || n > MaxDecimales)
+    throw Exception("Le nombre de décimales doit être compris entre 0 et 5000");
+  return n;
+}
+
+void TFicheCalcul::ArrondiMinimumDepuisControle() {
+  Parametres.ArrondiMinimum = FOptions.NonArrondi->isChecked();
+}
+
+void TFicheCalcul::UniteAngleDepuisControles() {
+  if (FOptions.Radian->isChecked()) Parametres.UniteAngle = 0;
+  else if (FOptions.Degre->isChecked()) Parametres.UniteAngle = 1;
+}
+
+void TFicheCalcul::HyperboliqueDepuisControle() {
+  Parametres.TrigoHyperbolique = FOptions.Hyperbolique->isChecked();
+  ActiveGroupeTrigo();
+}
+
+void TFicheCalcul::ActiveGroupeTrigo() {
+  const bool actif = !FOptions.Hyperbolique->isChecked();
+  FOptions.Radian->setEnabled(actif);
+  FOptions.Degre->setEnabled(actif);
+  FOptions.GroupeTrigo->setEnabled(actif);
+}
+
+void TFicheCalcul::MontreApropos() {
+  if (FicheApropos) MontreModal(FicheApropos);
+}
+
+void TFicheCalcul::CopieEditeur() {
+  EcritPressePapier(FOptions.Editeur->Text());
+}
+
+void TFicheCalcul::ColleDansEditeur() {
+  std::string texte;
+  try {
+    std::string t = LitPressePapier();
+    const auto point = t.find('.');
+    if (point != std::string::npos) t[point] = ',';
+    TMultiPrec nombre(t);
+    texte = nombre.VersChaineGroupee();
+  } catch (...) {
+    throw Exception("Le presse-papier ne contient pas un nombre en multiprécision");
+  }
+  FOptions.Editeur->SetText(texte);
 }
 
 void TFicheCalcul::closeEvent(QCloseEvent* Evenement) {

@@ -8,7 +8,25 @@
 #include <cstdint>
 
 class QAbstractButton;
+class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QRadioButton;
+class TEditeur;
+
+// The option controls of a calculator window, which mirror the settings.
+struct TControlesOptions {
+  QCheckBox* NonArrondi = nullptr;     // "Arrondi minimum"
+  QComboBox* Decimales = nullptr;
+  QRadioButton* Radian = nullptr;
+  QRadioButton* Degre = nullptr;
+  QCheckBox* Hyperbolique = nullptr;   // "Trigo hyperbolique"
+  QGroupBox* GroupeTrigo = nullptr;    // the angle group
+  TEditeur* Editeur = nullptr;
+};
+
+// Highest number of decimals shown.
+constexpr int32_t MaxDecimales = 5000;
 
 // The Tag of a control: the code its handler receives (0 when it has none).
 int32_t Tag(const QObject* Controle);
@@ -44,6 +62,25 @@ protected:
   virtual void RelacheEffacement() = 0;
   // The window's own close handler.
   virtual void Fermeture() = 0;
+
+  // Shared parts of the option and menu handlers.
+  // Activation: option controls from the settings, this window's abandon
+  // button to the library, the secondary windows placed relative to it.
+  void ChargeOptions();
+  void PlaceFenetresSecondaires();
+  // The decimals combo's text as a number of decimals: the conversion error
+  // for a text that is not an integer, a message of its own outside 0..5000.
+  int32_t LitDecimales() const;
+  void ArrondiMinimumDepuisControle();
+  void UniteAngleDepuisControles();
+  void HyperboliqueDepuisControle();
+  // The angle group and its buttons are enabled when hyperbolic is off.
+  void ActiveGroupeTrigo();
+  void MontreApropos();
+  void CopieEditeur();
+  void ColleDansEditeur();
+
+  TControlesOptions FOptions;
 
   bool eventFilter(QObject* Objet, QEvent* Evenement) override;
   void closeEvent(QCloseEvent* Evenement) override;

@@ -1,7 +1,211 @@
-// The settings and memory files of the working folder.
-#include "UnitInit.h"
+// The settings file MPParam.par and the memory file MPMemoires.mem of the
+// working folder. Every failure is silent: the reader keeps what it read
+// before it, the writer leaves what it wrote.
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
 
-void LitParametres() {}
-void LitMemoires() {}
-void EcritParametres() {}
-void EcritMemoires() {}
+#include "Editeur.h"
+#include "Multiprecision.h"
+#include "Parametres.h"
+#include "UnitInit.h"
+#include "UnitNaive.h"
+#include "UnitPolonaise.h"
+
+namespace {
+
+constexpr int32_t Terminateur = 1000000000;  // ends a number block; no group takes it
+constexpr size_t TailleParametres = 24;
+// A number read from the memory file may have at most this many zero groups
+// between the decimal point and its first group (about 10000 decimals).
+constexpr int32_t MaxGroupesZerosTete = 1112;
+
+int32_t Mot(const unsigned char* p) {
+  return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
+                              uint32_t(p[3]) << 24);
+}
+
+void PoseMot(unsigned char* p, int32_t v) {
+  const auto u = static_cast<uint32_t>(v);
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(u >> (8 * i));
+}
+
+class TLecteur {
+public:
+  explicit TLecteur(const std::string& chemin) : F(chemin, std::ios::binary) {}
+  bool Ouvert() const { return F.is_open(); }
+  bool Lit(int32_t& mot) {
+    unsigned char b[4];
+    if (!F.read(reinterpret_cast<char*>(b), 4)) return false;
+    mot = Mot(b);
+    return true;
+  }
+private:
+  std::ifstream F;
+};
+
+// The settings record from its 24 bytes. A Boolean byte other than 0 is true;
+// a number of decimals outside 0..5000 is brought into that range; an angle
+// unit or a mode other than 0 and 1 takes its default. The alignment bytes
+// are kept as read.
+TParametres DecodeParametres(const unsigned char* b) {
+  TParametres p;
+  p.ArrondiMinimum = b[0] != 0;
+  std::copy(b + 1, b + 4, p.Alignement1);
+  const int32_t n = Mot(b + 4);
+  p.NbDecimales = n < 0 ? 0 : (n > MaxDecimales ? MaxDecimales : n);
+  const int32_t unite = Mot(b + 8);
+  p.UniteAngle = (unite == 0 || unite == 1) ? unite : 0;
+  p.TrigoHyperbolique = b[12] != 0;
+  std::copy(b + 13, b + 16, p.Alignement2);
+  const int32_t mode = Mot(b + 16);
+  p.ModeAlgebrique = (mode == 0 || mode == 1) ? mode : 1;
+  p.AfficheBezout = b[20] != 0;
+  std::copy(b + 21, b + 24, p.Alignement3);
+  return p;
+}
+
+std::array<unsigned char, TailleParametres> EncodeParametres(const TParametres& p) {
+  std::array<unsigned char, TailleParametres> b{};
+  b[0] = p.ArrondiMinimum ? 1 : 0;
+  std::copy(p.Alignement1, p.Alignement1 + 3, b.begin() + 1);
+  PoseMot(&b[4], p.NbDecimales);
+  PoseMot(&b[8], p.UniteAngle);
+  b[12] = p.TrigoHyperbolique ? 1 : 0;
+  std::copy(p.Alignement2, p.Alignement2 + 3, b.begin() + 13);
+  PoseMot(&b[16], p.ModeAlgebrique);
+  b[20] = p.AfficheBezout ? 1 : 0;
+  std::copy(p.Alignement3, p.Alignement3 + 3, b.begin() + 21);
+  return b;
+}
+
+// Gives `cible` the number of a block as read: its count of decimal groups and
+// its groups, least significant first. A number that cannot be sound (a group
+// of 10^9 or more in magnitude, groups of both signs, a negative count of
+// decimal groups, or too many zeros after the point) becomes zero; the others
+// are put in normal form.
+void AffecteBloc(TMultiPrec& cible, int32_t entete, const std::vector<int32_t>& groupes) {
+  cible.Create();
+  bool positif = false, negatif = false;
+  for (int32_t g : groupes) {
+    if (g >= Terminateur || g <= -Terminateur) return;
+    positif |= g > 0;
+    negatif |= g < 0;
+  }
+  if (entete < 0 || (positif && negatif)) return;
+  cible.NbGroupesDecimaux = entete;
+  for (int32_t g : groupes) cible.AjouteGroupe(g);
+  cible.Normalise();
+  if (cible.NbGroupesDecimaux - cible.Count() > MaxGroupesZerosTete) cible.Create();
+}
+
+// Reads one number block into `cible`; false when the file ended first (the
+// number then holds what was read of it).
+bool LitBloc(TLecteur& f, TMultiPrec& cible) {
+  int32_t entete;
+  if (!f.Lit(entete)) return false;
+  std::vector<int32_t> groupes;
+  int32_t mot;
+  bool complet = true;
+  while (true) {
+    if (!f.Lit(mot)) {
+      complet = false;
+      break;
+    }
+    if (mot == Terminateur) break;
+    groupes.push_back(mot);
+  }
+  AffecteBloc(cible, entete, groupes);
+  return complet;
+}
+
+class TEcrivain {
+public:
+  explicit TEcrivain(const std::string& chemin)
+      : F(chemin, std::ios::binary | std::ios::trunc) {}
+  bool Ouvert() const { return F.is_open(); }
+  void Ecrit(int32_t mot) {
+    unsigned char b[4];
+    PoseMot(b, mot);
+    if (!F.write(reinterpret_cast<const char*>(b), 4)) throw std::ios_base::failure("écriture");
+  }
+  void EcritNombre(const TMultiPrec& x) {
+    Ecrit(x.NbGroupesDecimaux);
+    for (int32_t g : x.Groupes()) Ecrit(g);
+    Ecrit(Terminateur);
+  }
+private:
+  std::ofstream F;
+};
+
+TMultiPrec& CibleBloc(int k) { return k <= 9 ? *Pile[k] : *Memoires[k - 9]; }
+
+void CocheBezout(bool coche) {
+  if (FichePolonaise) FichePolonaise->PgcdAffichecoefdeBezout1->setChecked(coche);
+  if (FicheNaive) FicheNaive->PgcdAfficherlescoefficientsdeBezout1->setChecked(coche);
+}
+
+}  // namespace
+
+void LitParametres() {
+  try {
+    std::ifstream f(CheminTravail("MPParam.par"), std::ios::binary);
+    unsigned char b[TailleParametres];
+    if (f.is_open() && f.read(reinterpret_cast<char*>(b), TailleParametres)) {
+      Parametres = DecodeParametres(b);
+      CocheBezout(Parametres.AfficheBezout);
+      return;
+    }
+  } catch (...) {
+  }
+  Parametres = TParametres();
+}
+
+void EcritParametres() {
+  try {
+    std::ofstream f(CheminTravail("MPParam.par"), std::ios::binary | std::ios::trunc);
+    const auto b = EncodeParametres(Parametres);
+    f.write(reinterpret_cast<const char*>(b.data()), b.size());
+  } catch (...) {
+  }
+}
+
+void LitMemoires() {
+  try {
+    TLecteur f(CheminTravail("MPMemoires.mem"));
+    if (!f.Ouvert()) return;
+    for (int k = 0; k <= 19; ++k)
+      if (!LitBloc(f, CibleBloc(k))) return;
+    TMultiPrec editeur;
+    if (!LitBloc(f, editeur)) return;
+    const std::string texte = editeur.VersChaineArrondie(Parametres.NbDecimales);
+    if (FichePolonaise) FichePolonaise->Memo1->SetText(texte);
+    if (FicheNaive) FicheNaive->Memo1->SetText(texte);
+    int32_t drapeau;
+    if (!f.Lit(drapeau)) return;
+    if (drapeau == 1 && FichePolonaise) FichePolonaise->Empile();
+  } catch (...) {
+  }
+}
+
+void EcritMemoires() {
+  try {
+    TEcrivain f(CheminTravail("MPMemoires.mem"));
+    if (!f.Ouvert()) return;
+    for (int k = 0; k <= 19; ++k) f.EcritNombre(CibleBloc(k));
+    TEditeur* editeur = nullptr;
+    if (Parametres.ModeAlgebrique != 0) {
+      if (FicheNaive) editeur = FicheNaive->Memo1;
+    } else if (FichePolonaise) {
+      editeur = FichePolonaise->Memo1;
+    }
+    if (!editeur) return;
+    const TMultiPrec valeur(editeur->Text());
+    f.EcritNombre(valeur);
+    f.Ecrit(0);  // EmpilerAuDemarrage
+  } catch (...) {
+  }
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "FicheCalcul.h"
 #include "Multiprecision.h"
@@ -28,7 +29,7 @@ public:
   bool ArretRepetition = false;
   bool EditeurValide = false;
   TMultiPrec ValeurCourante;
-  TMPExpression* Expression = nullptr;
+  std::unique_ptr<TMPExpression> Expression;
 
 public slots:
   // Lifecycle, options and menus.
