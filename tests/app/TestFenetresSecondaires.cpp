@@ -43,16 +43,24 @@ TEST(FicheBezout, SixLignes) {
   EXPECT_EQ(f.Label2->text(),
             "Rem:  Vous pouvez choisir de  ne pas afficher cette fenêtre  lors du calcul d'un "
             "pgcd - voir Options");
-  const TMultiPrec a("12"), b("18"), p("-1"), q("1");
+  const TMultiPrec a("12"), b("18");
+  TMultiPrec g, p, q;
+  g.Bezout(a, b, p, q);
+  ASSERT_EQ(g.VersChaine(), "6");
   TMultiPrec s, t, somme;
   s.Multiplie(a, p);
   t.Multiplie(b, q);
   somme.Ajoute(s, t);
-  ASSERT_EQ(somme.VersChaine(), "6");
+  EXPECT_EQ(somme.VersChaine(), "6");
   f.Memo1->setPlainText("ancien");
   f.AfficheCoefficients(a, b, p, q, "6");
-  EXPECT_EQ(Lignes(f.Memo1), (QStringList{"(a = 12 )", "(b = 18 )", "(Pgcd (a,b) = 6 )", " ",
-                                          "  p = -1", "  q = 1"}));
+  const QStringList l = Lignes(f.Memo1);
+  ASSERT_EQ(l.size(), 6);
+  EXPECT_EQ(l.mid(0, 4), (QStringList{"(a = 12 )", "(b = 18 )", "(Pgcd (a,b) = 6 )", " "}));
+  EXPECT_EQ(l[4].toStdString(), "  p = " + p.VersChaineGroupee());
+  EXPECT_EQ(l[5].toStdString(), "  q = " + q.VersChaineGroupee());
+  EXPECT_EQ(l[4], "  p = -1");
+  EXPECT_EQ(l[5], "  q = 1");
   // Long numbers are grouped by three.
   f.AfficheCoefficients(TMultiPrec("1234567"), b, p, q, "1");
   EXPECT_EQ(Lignes(f.Memo1).at(0), "(a = 1 234 567 )");
