@@ -89,6 +89,8 @@ TEST_F(Demarrage, DossierVide) {
   EXPECT_EQ(PrecisionTravail, 59);
   EXPECT_EQ(FicheNaive->CBDecimales->currentText(), "50");
   EXPECT_TRUE(FicheNaive->ChBNonArrondi->isChecked());
+  EXPECT_TRUE(FicheNaive->RBradian->isChecked());
+  EXPECT_FALSE(FicheNaive->RBdegre->isChecked());
   EXPECT_FALSE(FicheNaive->CBHyperbolique->isChecked());
   EXPECT_TRUE(FicheNaive->PgcdAfficherlescoefficientsdeBezout1->isChecked());
   EXPECT_TRUE(FicheNaive->Memo1->toPlainText().isEmpty());
@@ -121,4 +123,14 @@ TEST_F(Demarrage, FermerLaFenetreDeDemarrageTermineLeProgramme) {
   EXPECT_FALSE(ApplicationTerminee());
   FicheInit->close();
   EXPECT_TRUE(ApplicationTerminee());
+}
+
+TEST_F(Demarrage, FermerLaCalculatriceEcritLesFichiersEtTermine) {
+  Demarre();
+  EXPECT_FALSE(ApplicationTerminee());
+  FicheNaive->close();
+  EXPECT_FALSE(FicheNaive->isVisible());
+  EXPECT_TRUE(ApplicationTerminee());
+  EXPECT_TRUE(QFile::exists("MPParam.par"));
+  EXPECT_TRUE(QFile::exists("MPMemoires.mem"));
 }
