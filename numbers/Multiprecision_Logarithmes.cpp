@@ -82,8 +82,7 @@ void TMultiPrec::LnSerie(const TMultiPrec& x, int32_t p) {
       int64_t k = 1;
       do {
         ++k;
-        puiss.Multiplie(puiss, a);
-        ArronditSigne(puiss, g);
+        ProduitArrondi(puiss, puiss, a, g);
         DiviseSigne(t, puiss, Entier(k), g);
         if (k % 2 == 0)
           s.Soustrait(s, t);
@@ -106,13 +105,11 @@ void TMultiPrec::ArcTangenteSerie(const TMultiPrec& x, int32_t p) {
     TMultiPrec s(x);
     ArronditSigne(s, w);
     TMultiPrec x2;
-    x2.Carre(x);
-    ArronditSigne(x2, w);
+    ProduitArrondi(x2, x, x, w);
     TMultiPrec puiss(x), t;
     int64_t d = 1;
     do {
-      puiss.Multiplie(puiss, x2);
-      ArronditSigne(puiss, w);
+      ProduitArrondi(puiss, puiss, x2, w);
       d += 2;
       DiviseSigne(t, puiss, Entier(d % 4 == 3 ? -d : d), w);
       s.Ajoute(s, t);

@@ -70,6 +70,24 @@ inline long double LnPrecis(const TMultiPrec& x) {
   return logl(fabsl(m)) + static_cast<long double>(e) * Ln10();
 }
 
+// r := a * b, or a value that agrees with it in sign and in every digit down
+// to the d-th decimal (its digits below may differ). Arrondit to d - 1
+// decimals, a Divise by an integer to d - 1 decimals, and the test for zero
+// after either give the same result as on the exact product, so a product
+// followed by one of these steps may skip the product's low columns. Falls back
+// to the exact product when the skipped columns could reach the d-th decimal.
+void ProduitTronque(TMultiPrec& r, const TMultiPrec& a, const TMultiPrec& b, int64_t d);
+
+// r := a * b rounded to c decimals (c of any sign, as ArronditSigne).
+inline void ProduitArrondi(TMultiPrec& r, const TMultiPrec& a, const TMultiPrec& b, int64_t c) {
+  if (c < 0) {
+    r.Multiplie(a, b);
+  } else {
+    ProduitTronque(r, a, b, c + 1);
+    r.Arrondit(Borne32(c));
+  }
+}
+
 // Truncation toward zero of a real into a signed 64-bit (32-bit) integer;
 // a value outside the range fails like the run-time library's conversion.
 int64_t Tronque64(long double x);

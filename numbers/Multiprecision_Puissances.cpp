@@ -1,6 +1,8 @@
 // Integer powers, exponential and square root.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 #include "DUtils.h"
 #include "Multiprecision.h"
@@ -22,6 +24,75 @@ int32_t Tronque32(long double x) {
   if (!(t >= -2147483648.0L && t <= 2147483647.0L))
     throw Exception("Opération en virgule flottante incorrecte");
   return static_cast<int32_t>(t);
+}
+
+void ProduitTronque(TMultiPrec& r, const TMultiPrec& a, const TMultiPrec& b, int64_t d) {
+  constexpr uint64_t Base = 1000000000;
+  const std::vector<int32_t>& ga = a.Groupes();
+  const std::vector<int32_t>& gb = b.Groupes();
+  const int64_t la = static_cast<int64_t>(ga.size());
+  const int64_t lb = static_cast<int64_t>(gb.size());
+  // Columns of the integer product below q hold only digits past the d-th
+  // decimal; those below c0 = q - 2 are skipped.
+  const int64_t nd = int64_t{a.NbGroupesDecimaux} + b.NbGroupesDecimaux;
+  const int64_t k = 9 * nd - d;  // digits of the product past the d-th decimal
+  const int64_t q = k / 9;
+  const int64_t c0 = q - 2;
+  if (la < 16 || lb < 16 || k < 0 || c0 < 8 || c0 + 3 > la + lb || ga.back() == 0 ||
+      gb.back() == 0) {
+    r.Multiplie(a, b);
+    return;
+  }
+  std::vector<uint32_t> ma(static_cast<size_t>(la)), mb(static_cast<size_t>(lb));
+  for (int64_t i = 0; i < la; ++i) ma[i] = static_cast<uint32_t>(std::abs(ga[i]));
+  for (int64_t j = 0; j < lb; ++j) mb[j] = static_cast<uint32_t>(std::abs(gb[j]));
+  std::vector<uint64_t> col(static_cast<size_t>(la + lb + 1 - c0), 0);
+  auto retenues = [&col] {
+    uint64_t c = 0;
+    for (uint64_t& v : col) {
+      v += c;
+      c = v / Base;
+      v %= Base;
+    }
+  };
+  // 17 rows of products below 10^18 each fit in 64 bits above a carried column.
+  // The abandon is polled once per row, as the exact product polls.
+  int lignes = 0;
+  for (int64_t i = 0; i < la; ++i) {
+    TesteAbandon();
+    const uint64_t ai = ma[i];
+    const int64_t j0 = std::max<int64_t>(0, c0 - i);
+    if (ai == 0 || j0 >= lb) continue;
+    uint64_t* dst = col.data() + (i + j0 - c0);
+    const uint32_t* src = mb.data() + j0;
+    const int64_t m = lb - j0;
+    for (int64_t j = 0; j < m; ++j) dst[j] += ai * src[j];
+    if (++lignes == 17) {
+      retenues();
+      lignes = 0;
+    }
+  }
+  retenues();
+  // The skipped columns add less than min(la, lb) + 1 units of column q - 1,
+  // and column c0 less than one more: the digits down to the d-th decimal are
+  // known when adding that much to the part below them cannot carry into them.
+  const int32_t rr = static_cast<int32_t>(k % 9);
+  uint64_t p10 = 1;
+  for (int32_t i = 0; i < rr; ++i) p10 *= 10;
+  const uint64_t bas = (col[2] % p10) * Base + col[1];
+  if (bas + static_cast<uint64_t>(std::min(la, lb)) + 3 >= p10 * Base) {
+    r.Multiplie(a, b);
+    return;
+  }
+  const bool neg = (ga.back() < 0) != (gb.back() < 0);
+  TMultiPrec x;
+  for (size_t t = 2; t < col.size(); ++t) {
+    const int32_t v = static_cast<int32_t>(col[t]);
+    x.AjouteGroupe(neg ? -v : v);
+  }
+  x.NbGroupesDecimaux = static_cast<int32_t>(nd - q);
+  x.Normalise();
+  r = std::move(x);
 }
 
 }  // namespace transc
@@ -82,15 +153,13 @@ void TMultiPrec::PuissanceEntiereArrondie(const TMultiPrec& a, int32_t n, int64_
       t += int64_t{1} << i;
       // largest exponent that r can hold after this bit (i <= 62)
       const int64_t s = static_cast<int64_t>((uint64_t{1} << (i + 1)) - 1);
-      r.Multiplie(r, p);
-      r.Arrondit(Borne32(std::max<int64_t>(
-          {0, g - Amplification(s, m), gp - Amplification(t, mp)})));
+      ProduitArrondi(r, r, p,
+                     std::max<int64_t>({0, g - Amplification(s, m), gp - Amplification(t, mp)}));
     }
     if (e >> (i + 1) == 0) break;
     const int64_t h = int64_t{1} << (i + 1);  // p becomes a^h
-    p.Carre(p);
-    p.Arrondit(Borne32(std::max<int64_t>(
-        {0, g - Amplification(h, m), gp - Amplification(h, mp)})));
+    ProduitArrondi(p, p, p,
+                   std::max<int64_t>({0, g - Amplification(h, m), gp - Amplification(h, mp)}));
   }
   Affecte(r);
 }
@@ -110,8 +179,10 @@ void TMultiPrec::Exponentielle(const TMultiPrec& a, int32_t n) {
       Affecte(TMultiPrec());
       return;
     }
-    if (!neg && k > 0 && Amplification(k, 1) + w + ChiffresGarde > int64_t{9} * MPE->NbGroupesDecimaux)
-      throw EMathMultiPrec("");  // e^k needs more decimals of e than stored
+    // e^k needing more decimals of e than stored fails (with the message below).
+    if (!neg && k > 0 &&
+        Amplification(k, 1) + w + ChiffresGarde > int64_t{9} * MPE->NbGroupesDecimaux)
+      throw EMathMultiPrec("");
     TMultiPrec p;
     p.PuissanceEntiereArrondie(*MPE, Borne32(w), k);
     if (a.EstEntier()) {
@@ -128,8 +199,7 @@ void TMultiPrec::Exponentielle(const TMultiPrec& a, int32_t n) {
           neg ? w : w + static_cast<int64_t>(floorl(static_cast<long double>(k) * log10e));
       TMultiPrec s;
       s.ExponentielleSerie(f, Borne32(ws));
-      p.Multiplie(p, s);
-      ArronditSigne(p, n);
+      ProduitArrondi(p, p, s, n);
     }
     Affecte(p);
   } catch (const EStopCalcul&) {
@@ -150,7 +220,7 @@ void TMultiPrec::ExponentielleSerie(const TMultiPrec& x, int32_t n) {
     while (t.Signe() != 0) {
       s.Ajoute(s, t);
       ++k;
-      t.Multiplie(t, x);
+      ProduitTronque(t, t, x, std::max<int64_t>(w, 0) + 1);
       DiviseSigne(t, t, Entier(k), w);
     }
     ArronditSigne(s, n);

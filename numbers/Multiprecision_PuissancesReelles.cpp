@@ -77,8 +77,7 @@ void TMultiPrec::PuissanceReellePositive(const TMultiPrec& x, const TMultiPrec& 
       g.Ln(xr, Borne32(j + d));
       g.Multiplie(g, f);
       g.Exponentielle(g, Borne32(v));
-      p.Multiplie(p, g);
-      ArronditSigne(p, n);
+      ProduitArrondi(p, p, g, n);
     }
     Affecte(p);
   } catch (const EStopCalcul&) {

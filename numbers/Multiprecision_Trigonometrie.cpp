@@ -24,7 +24,7 @@ void SerieSinCos(TMultiPrec& self, const TMultiPrec& x, int32_t p, bool sinus) {
     int64_t d = sinus ? 2 : 1;
     bool moins = true;
     do {
-      t.Multiplie(t, x2);
+      ProduitTronque(t, t, x2, w + 1);
       DiviseSigne(t, t, Entier(d * (d + 1)), w);
       d += 2;
       if (moins)
