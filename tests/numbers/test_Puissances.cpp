@@ -1,0 +1,276 @@
+// Integer powers, exponential and square root.
+#include <cmath>
+
+#include <random>
+
+#include "Multiprecision_Outils.h"
+#include "OutilsTranscendantes.h"
+
+using namespace transc_test;
+
+namespace {
+
+class Puissances : public Transcendantes {};
+
+// y is sqrt(a) correctly rounded to n decimals: (y - u/2)^2 <= a <= (y + u/2)^2
+// with u = 10^-n (the lower bound only when y - u/2 >= 0), checked exactly.
+void VerifieRacineCorrecte(const TMultiPrec& a, const TMultiPrec& y, int32_t n) {
+  TMultiPrec demiU;
+  demiU.PuissanceDeDix(-n);
+  demiU.Multiplie(demiU, Nb("0.5"));
+  TMultiPrec bas, haut;
+  bas.Soustrait(y, demiU);
+  if (bas.Signe() < 0) bas.Create();
+  bas.Carre(bas);
+  haut.Ajoute(y, demiU);
+  haut.Carre(haut);
+  EXPECT_LE(bas.Compare(a), 0) << Txt(a) << " at " << n;
+  EXPECT_GE(haut.Compare(a), 0) << Txt(a) << " at " << n;
+}
+
+}  // namespace
+
+// The short product agrees with the exact one for what follows it: a rounding
+// to d - 1 decimals and a division by an integer to d - 1 decimals. Random
+// operands, and products whose digits after the d-th decimal are all nines
+// or all zeros (where the skipped columns could carry).
+TEST_F(Puissances, ProduitTronque) {
+  std::mt19937 alea(42);
+  auto chiffres = [&](int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += static_cast<char>('0' + alea() % 10);
+    return s;
+  };
+  std::vector<std::pair<TMultiPrec, TMultiPrec>> paires;
+  for (int i = 0; i < 40; ++i) {
+    const int ent = static_cast<int>(alea() % 30);
+    const int dec = 150 + static_cast<int>(alea() % 900);
+    TMultiPrec a = Nb((alea() % 2 ? "-" : "") + chiffres(ent) + "1." + chiffres(dec));
+    TMultiPrec b = Nb(chiffres(static_cast<int>(alea() % 20)) + "3." +
+                      chiffres(150 + static_cast<int>(alea() % 900)));
+    paires.emplace_back(a, b);
+  }
+  const std::string neufs(300, '9');
+  paires.emplace_back(Nb("0." + neufs), Nb("0." + neufs));
+  paires.emplace_back(Nb("-0." + neufs), Nb("0." + neufs));
+  // Tiny operands: more decimal groups than stored groups.
+  paires.emplace_back(Nb("1." + neufs + "E-300"), Nb("7." + neufs + "E-200"));
+  const std::string unPeuPlus = "1." + std::string(299, '0') + "1";
+  paires.emplace_back(Nb(unPeuPlus), Nb(unPeuPlus));
+  // 0.(306 nines) * 0.125(1 + u + 2u^2), u = 10^-306: just above 0.125, while
+  // the top columns alone give 0.124999999875.
+  paires.emplace_back(Nb("0." + std::string(306, '9')),
+                      Nb("0.125" + std::string(303, '0') + "125" + std::string(303, '0') + "25"));
+  for (const auto& [a, b] : paires) {
+    TMultiPrec exact;
+    exact.Multiplie(a, b);
+    for (int64_t d : {1, 3, 100, 137, 301, 600, 601, 1500}) {
+      TMultiPrec r;
+      transc::ProduitTronque(r, a, b, d);
+      TMultiPrec x(r), y(exact);
+      x.Arrondit(static_cast<int32_t>(d - 1));
+      y.Arrondit(static_cast<int32_t>(d - 1));
+      EXPECT_EQ(x.Compare(y), 0) << d;
+      x.Divise(r, Nb("7"), static_cast<int32_t>(d - 1));
+      y.Divise(exact, Nb("7"), static_cast<int32_t>(d - 1));
+      EXPECT_EQ(x.Compare(y), 0) << d;
+    }
+  }
+}
+
+TEST_F(Puissances, LnApproche) {
+  struct Cas {
+    const char* x;
+    long double attendu;
+  } cas[] = {
+      {"2", logl(2.0L)},
+      {"2.999", logl(2.0L)},             // lower groups dropped
+      {"1000000005", 9 * logl(10.0L)},   // top group 1, two groups
+      {"0.5", logl(0.5L)},
+      {"123.000000000456", logl(123.0L)},
+  };
+  for (const auto& c : cas) EXPECT_NEAR(Nb(c.x).LnApproche(), c.attendu, 1e-15L) << c.x;
+  EXPECT_NEAR(MPE->LnApproche(), logl(2.0L), 1e-15L);
+  EXPECT_EQ(Message([] { Nb("0").LnApproche(); }), "Logarithme d'un nombre négatif ou nul");
+  EXPECT_EQ(Message([] { Nb("-3").LnApproche(); }), "Logarithme d'un nombre négatif ou nul");
+}
+
+TEST_F(Puissances, PuissanceEntiere) {
+  struct Cas {
+    const char* a;
+    int64_t e;
+    const char* attendu;
+  } cas[] = {
+      {"7.5", 0, "1"},
+      {"0", 0, "1"},
+      {"0", 5, "0"},
+      {"-2", 3, "-8"},
+      {"-2", 4, "16"},
+      {"0.5", 2, "0.25"},
+      {"2", 200, "1606938044258990275541962092341162602522202993782792835301376"},
+      {"-0.1", 11, "-0.00000000001"},
+      {"999999999", 3, "999999997000000002999999999"},
+  };
+  TMultiPrec r;
+  for (const auto& c : cas) {
+    r.PuissanceEntiere(Nb(c.a), c.e);
+    EXPECT_EQ(Txt(r), c.attendu) << c.a << "^" << c.e;
+  }
+  r.PuissanceEntiere(Nb("0.5"), 2);
+  EXPECT_EQ(r.NbGroupesDecimaux, 1);
+  // Self as operand.
+  r = Nb("3");
+  r.PuissanceEntiere(r, 5);
+  EXPECT_EQ(Txt(r), "243");
+  EXPECT_EQ(Message([&] { r.PuissanceEntiere(Nb("2"), -1); }),
+            "Puissance naturelle avec exposant strictement négatif");
+  EXPECT_EQ(Txt(r), "243");
+}
+
+TEST_F(Puissances, PuissanceEntiereArrondie) {
+  TMultiPrec r(Nb("5"));
+  r.PuissanceEntiereArrondie(Nb("3.14159"), 2, 0);
+  EXPECT_EQ(Txt(r), "1");
+  // e = 1: the base rounded to n + 9 decimals.
+  r.PuissanceEntiereArrondie(Nb("0.123456789012345678901234"), 5, 1);
+  EXPECT_EQ(Txt(r), "0.12345678901235");
+  EXPECT_EQ(Message([&] { r.PuissanceEntiereArrondie(Nb("2"), 5, -3); }),
+            "Puissance naturelle avec exposant strictement négatif");
+
+  // Against the exact power: n decimals right, for bases above and below 1.
+  struct Cas {
+    const char* a;
+    int64_t e;
+    int32_t n;
+  } cas[] = {{"1.0001234567", 1000, 30}, {"0.9876543211", 777, 40}, {"12.5", 37, 10}};
+  for (const auto& c : cas) {
+    TMultiPrec exact;
+    exact.PuissanceEntiere(Nb(c.a), c.e);
+    r.PuissanceEntiereArrondie(Nb(c.a), c.n, c.e);
+    EXPECT_LT(EcartUnites(r, exact, c.n), 0.5L) << c.a << "^" << c.e;
+  }
+}
+
+// A base below 1 with a large exponent: the first count of decimals is far
+// below zero; the result must still be within half a unit of the n-th decimal.
+TEST_F(Puissances, CompteNegatifBaseSousUn) {
+  TMultiPrec exact, r;
+  exact.PuissanceEntiere(Nb("0.5"), 10000);
+  r.PuissanceEntiereArrondie(Nb("0.5"), 10, 10000);
+  EXPECT_LE(EcartUnites(r, exact, 10), 0.5L);
+  r.PuissanceEntiereArrondie(Nb("0.99"), 20, 5000);  // 0.99^5000 ~ 1.5e-22
+  exact.PuissanceEntiere(Nb("0.99"), 5000);
+  EXPECT_LE(EcartUnites(r, exact, 20), 0.5L);
+}
+
+TEST_F(Puissances, ExponentielleCasParticuliers) {
+  TMultiPrec r;
+  r.Exponentielle(Nb("0"), 20);
+  EXPECT_EQ(Txt(r), "1");
+  r.Exponentielle(Nb("1"), 10);
+  EXPECT_EQ(Txt(r), "2.7182818285");  // the 11th decimal of e is 5
+  r.Exponentielle(Nb("-1"), 10);
+  EXPECT_EQ(Txt(r), "0.3678794412");
+  r.Exponentielle(Nb("-0.5"), 50);
+  EXPECT_EQ(r.Compare(RefArrondie("exp-0.5", 50)), 0);
+  r.Exponentielle(Nb("0.7"), 50);
+  EXPECT_EQ(r.Compare(RefArrondie("exp0.7", 50)), 0);
+  r.Exponentielle(Nb("-200"), 29);  // below half a unit of the 29th decimal
+  EXPECT_EQ(Txt(r), "0");
+  // An integer part beyond 64 bits: the conversion error, unchanged.
+  EXPECT_EQ(Message([&] { r.Exponentielle(Nb("1E20"), 10); }),
+            "Exception: '100000000000000000000' n'est pas une valeur entière correcte");
+}
+
+// exp at 1000 decimals: e^x e^-x = 1, e^(x/2)^2 = e^x, e^1 = the reference e.
+TEST_F(Puissances, Exponentielle1000) {
+  const int32_t n = 1000;
+  TMultiPrec a, b, p;
+  a.Exponentielle(Nb("1"), n);
+  EXPECT_EQ(a.Compare(RefArrondie("e1020", n)), 0);
+  a.Exponentielle(Nb("0.5"), n + 5);
+  a.Carre(a);
+  EXPECT_LE(EcartUnites(a, RefArrondie("e1020", n), n), 0.5L);
+  for (const char* x : {"2.75", "-13.1", "0.001"}) {
+    a.Exponentielle(Nb(x), n + 20);
+    TMultiPrec moinsX;
+    moinsX.Oppose(Nb(x));
+    b.Exponentielle(moinsX, n + 20);
+    p.Multiplie(a, b);
+    EXPECT_LE(EcartUnites(p, Nb("1"), n), 1.0L) << x;
+  }
+}
+
+// Large arguments: e^k needs e to as many more decimals as e^k has digits,
+// and the fraction's series as many more decimals too.
+TEST_F(Puissances, ExponentielleGrandsArguments) {
+  struct Cas {
+    const char* x;
+    const char* ref;
+  } cas[] = {{"1000", "exp1000"}, {"100.5", "exp100.5"}, {"25.5", "exp25.5"}};
+  for (const auto& c : cas) {
+    TMultiPrec r;
+    r.Exponentielle(Nb(c.x), 50);
+    EXPECT_EQ(r.Compare(RefArrondie(c.ref, 50)), 0) << c.x;
+  }
+  // Below 10^-(n+10) the result is zero without computing e^k.
+  for (const char* x : {"-30000.5", "-1E15", "-1000"}) {
+    TMultiPrec r(Nb("3"));
+    r.Exponentielle(Nb(x), 50);
+    EXPECT_EQ(Txt(r), "0") << x;
+  }
+  // More decimals of e than stored: refused rather than wrong digits.
+  TMultiPrec r(Nb("3"));
+  EXPECT_EQ(Message([&] { r.Exponentielle(Nb("23500"), 50); }),
+            "Calcul d'exponentielle impossible: valeur de la variable incorrecte ou trop élevée");
+  EXPECT_EQ(Message([&] { r.Exponentielle(Nb("1E15"), 10); }),
+            "Calcul d'exponentielle impossible: valeur de la variable incorrecte ou trop élevée");
+  EXPECT_EQ(Txt(r), "3");
+}
+
+TEST_F(Puissances, RacineCarreeCasParticuliers) {
+  TMultiPrec r(Nb("1.5"));
+  EXPECT_EQ(Message([&] { r.RacineCarree(Nb("-1"), 10); }), "Racine carrée d'un négatif");
+  EXPECT_EQ(Txt(r), "1.5");
+  r.RacineCarree(Nb("0"), 10);
+  EXPECT_EQ(r.Count(), 0);
+  EXPECT_EQ(r.NbGroupesDecimaux, 0);  // a zero in normal form
+  r.RacineCarree(Nb("1"), 10);
+  EXPECT_EQ(Txt(r), "1");
+  r.RacineCarree(Nb("4"), 5);
+  EXPECT_EQ(Txt(r), "2");
+  r.RacineCarree(Nb("0.0004"), 6);
+  EXPECT_EQ(Txt(r), "0.02");
+  r.RacineCarree(Nb("2"), 50);
+  EXPECT_EQ(r.Compare(RefArrondie("sqrt2", 50)), 0);
+  r.RacineCarree(Nb("1E-22"), 20);
+  EXPECT_EQ(Txt(r), "0.00000000001");
+  EXPECT_EQ(Message([&] { r.RacineCarree(Nb("1E-23"), 30); }), "Division par zéro");
+  r.RacineCarree(Nb("1E100"), 3);
+  EXPECT_EQ(r.Compare(Nb("1E50")), 0);
+}
+
+// sqrt(x)^2 = x, checked as exact bounds of correct rounding.
+TEST_F(Puissances, RacineCarreeCorrectementArrondie) {
+  for (const char* a : {"2", "3", "0.5", "1000000007", "123.456", "0.000000000000000123",
+                        "98765432109876543210.0123456789"}) {
+    for (int32_t n : {0, 7, 50, 1000}) {
+      TMultiPrec y;
+      y.RacineCarree(Nb(a), n);
+      VerifieRacineCorrecte(Nb(a), y, n);
+    }
+  }
+}
+
+TEST_F(Puissances, AbandonPasseALExponentielle) {
+  EXPECT_EQ(AbandonAuMilieu([] {
+              TMultiPrec r;
+              r.Exponentielle(Nb("3.3"), 300);
+            }),
+            "EStopCalcul: Abandon du calcul");
+  EXPECT_EQ(AbandonAuMilieu([] {
+              TMultiPrec r;
+              r.RacineCarree(Nb("3.3"), 300);
+            }),
+            "EStopCalcul: Abandon du calcul");
+}

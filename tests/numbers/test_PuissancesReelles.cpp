@@ -1,0 +1,148 @@
+// Real powers.
+#include "OutilsTranscendantes.h"
+
+using namespace transc_test;
+
+namespace {
+
+class PuissancesReelles : public Transcendantes {};
+
+TMultiPrec Puiss(const char* a, const char* b, int32_t n, bool forceReel) {
+  TMultiPrec r;
+  r.Puissance(Nb(a), Nb(b), n, forceReel);
+  return r;
+}
+
+}  // namespace
+
+TEST_F(PuissancesReelles, CasParticuliers) {
+  struct Cas {
+    const char* a;
+    const char* b;
+    int32_t n;
+    bool forceReel;
+    const char* attendu;
+  } cas[] = {
+      {"-2", "3", 10, false, "-8"},
+      {"0", "2", 10, false, "0"},
+      {"5", "0", 10, false, "1"},
+      {"5", "0", 10, true, "1"},
+      {"2", "-1", 10, false, "0.5"},
+      {"10", "-3", 3, false, "0.001"},
+      {"10", "-3", 4, false, "0.001"},
+      {"10", "-3", 30, false, "0.001"},
+      {"10", "-30", 20, false, "0"},
+      {"4", "0.5", 10, false, "2"},
+      {"4", "0.5", 10, true, "2"},
+      {"1", "2.5", 30, true, "1"},
+      {"1.5", "3", 10, true, "3.375"},
+      {"7", "2", 5, true, "49"},
+      {"1E400", "0.5", 20, false, "1E200"},     // a large base, a small exponent
+      {"1E400", "0.0025", 20, false, "10"},
+      {"1E-400", "0.25", 20, false, "0"},
+      {"1E-400", "0.25", 120, false, "1E-100"},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(Puiss(c.a, c.b, c.n, c.forceReel).Compare(Nb(c.attendu)), 0)
+        << c.a << " ** " << c.b << " at " << c.n << (c.forceReel ? " real" : "");
+  }
+}
+
+TEST_F(PuissancesReelles, Erreurs) {
+  const char* negatif = "Puissance d'un nombre négatif";
+  TMultiPrec r(Nb("9"));
+  struct Cas {
+    const char* a;
+    const char* b;
+    bool forceReel;
+    const char* message;
+  } cas[] = {
+      {"-2", "3", true, negatif},
+      {"0", "2", true, negatif},
+      {"0", "0", false, negatif},
+      {"0", "0", true, negatif},
+      {"-2", "0.5", false, negatif},
+      {"2", "1E20", true, "Exposant trop grand"},
+      {"2", "1E20", false,
+       "Exception: '100000000000000000000' n'est pas une valeur entière correcte"},
+      {"2", "-1E20", false, "Exposant trop grand"},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(Message([&] { r.Puissance(Nb(c.a), Nb(c.b), 10, c.forceReel); }), c.message)
+        << c.a << " ** " << c.b;
+    EXPECT_EQ(Txt(r), "9");
+  }
+}
+
+// An integer exponent through the real power ends without a rounding to n.
+TEST_F(PuissancesReelles, ExposantEntierSansArrondiFinal) {
+  TMultiPrec r = Puiss("1.123456789123456789", "3", 5, true);
+  TMultiPrec exact;
+  exact.PuissanceEntiere(Nb("1.123456789123456789"), 3);
+  EXPECT_GT(r.NbGroupesDecimaux, 1);
+  EXPECT_LE(EcartUnites(r, exact, 5), 0.001L);
+}
+
+// A base below 1 with a large exponent: the counts of decimals fall far below
+// zero; the result stays within half a unit of the n-th decimal.
+TEST_F(PuissancesReelles, CompteNegatifBaseSousUn) {
+  EXPECT_EQ(Txt(Puiss("0.5", "10000.5", 20, false)), "0");
+  EXPECT_EQ(Txt(Puiss("0.123", "100.75", 30, true)), "0");
+  // 0.5^70.25 = 5.78e-22: the integer part's counts are negative too.
+  TMultiPrec r = Puiss("0.5", "70.25", 25, false);
+  TMultiPrec e, l;
+  l.Ln(Nb("0.5"), 60);
+  l.Multiplie(l, Nb("70.25"));
+  e.Exponentielle(l, 60);
+  EXPECT_LE(EcartUnites(r, e, 25), 0.5L);
+}
+
+// x^y = exp(y ln x) and 2^(1/2) = sqrt 2 at 50 and 1000 decimals.
+TEST_F(PuissancesReelles, Identites) {
+  EXPECT_EQ(Puiss("2", "0.5", 50, false).Compare(RefArrondie("sqrt2", 50)), 0);
+  EXPECT_EQ(Puiss("1.5", "100.5", 50, false).Compare(RefArrondie("pow1.5_100.5", 50)), 0);
+  const int32_t n = 1000;
+  TMultiPrec r2;
+  r2.RacineCarree(Nb("2"), n);
+  EXPECT_EQ(Puiss("2", "0.5", n, false).Compare(r2), 0);
+  struct Cas {
+    const char* x;
+    const char* y;
+  } cas[] = {{"1.5", "100.5"}, {"7", "0.333"}, {"0.3", "2.5"}, {"123.456", "-1.75"},
+             {"2", "-10.5"}};
+  for (const auto& c : cas) {
+    TMultiPrec l, e;
+    l.Ln(Nb(c.x), n + 40);
+    l.Multiplie(l, Nb(c.y));
+    e.Exponentielle(l, n + 20);
+    EXPECT_LE(EcartUnites(Puiss(c.x, c.y, n, false), e, n), 0.5L) << c.x << " ** " << c.y;
+  }
+}
+
+// Large powers and negative exponents, where the precision must follow the
+// size of x^k and of x^|y|, not only that of x's top group.
+TEST_F(PuissancesReelles, Precision) {
+  struct Cas {
+    const char* x;
+    const char* y;
+    int32_t n;
+    const char* ref;
+  } cas[] = {
+      {"12.5", "37.5", 50, "pow12.5_37.5"},
+      {"2E20", "-0.5", 50, "pow2e20_-0.5"},
+      {"0.3", "-100.7", 50, "pow0.3_-100.7"},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(Puiss(c.x, c.y, c.n, false).Compare(RefArrondie(c.ref, c.n)), 0)
+        << c.x << " ** " << c.y;
+  }
+  // 0.5^-100 = 2^100 exactly.
+  EXPECT_EQ(Txt(Puiss("0.5", "-100", 50, false)), "1267650600228229401496703205376");
+}
+
+TEST_F(PuissancesReelles, AbandonPasseTel) {
+  EXPECT_EQ(AbandonAuMilieu([] { Puiss("1.5", "100.5", 300, false); }),
+            "EStopCalcul: Abandon du calcul");
+  EXPECT_EQ(AbandonAuMilieu([] { Puiss("3.7", "-2.25", 300, false); }),
+            "EStopCalcul: Abandon du calcul");
+}
