@@ -125,10 +125,16 @@ TEST_F(Logarithmes, ArcTangenteLimiteDeDecimales) {
   // In degrees the radian value takes 9 more decimals.
   r.ModeAngle = 1;
   EXPECT_EQ(Message([&] { r.ArcTangente(Nb("0.52"), 5042); }), msg);
-  // The series range has no limit (0.515 rounds to 0.52 at two decimals).
+  // The series range has no limit; beyond it 5050 decimals still answer.
   r.ModeAngle = 0;
-  r.ArcTangente(Nb("0.514"), 5100);
-  EXPECT_GT(r.Count(), 500);
+  r.ArcTangente(Nb("0.51"), 6000);
+  EXPECT_EQ(r.NbGroupesDecimaux, 667);
+  r.ArcTangente(Nb("0.52"), 5050);
+  EXPECT_EQ(r.NbGroupesDecimaux, 562);
+  TMultiPrec t;
+  t.ArcTangente(Nb("0.52"), 50);
+  r.Arrondit(50);
+  EXPECT_EQ(r.Compare(t), 0);
 }
 
 // tan(atan x) = x at 1000 decimals, through each branch of the reduction:
