@@ -242,3 +242,5 @@ void DemarreBibliotheque();
 void TermineBibliotheque();
 // Loads the six constant files from Data/ under the current directory.
 void ChargeConstantes();
+// The constant c; "Erreur: Chargement non effectué" when it was never loaded.
+const TMultiPrec& Constante(const TMultiPrec* c);

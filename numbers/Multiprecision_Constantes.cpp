@@ -123,11 +123,15 @@ void TMultiPrec::CreateFichier(const std::string& fileName) {
   *this = std::move(x);
 }
 
+const TMultiPrec& Constante(const TMultiPrec* c) {
+  if (c == nullptr) throw Exception(MessageChargement);
+  return *c;
+}
+
 void TMultiPrec::CreatePi() {
   if (this == MPPi) return;
   Create();
-  if (MPPi == nullptr) throw Exception(MessageChargement);
-  Affecte(*MPPi);
+  Affecte(Constante(MPPi));
 }
 
 void DemarreBibliotheque() {

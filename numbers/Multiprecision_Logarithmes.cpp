@@ -57,12 +57,12 @@ void TMultiPrec::Ln(const TMultiPrec& a, int32_t n) {
       facteur = MPUnDixieme;
       lnFacteur = MPLn10;
     }
-    y.Multiplie(y, *facteur);
+    y.Multiplie(y, Constante(facteur));
     l.LnSerie(y, Borne32(w));
-    l.Ajoute(l, *lnFacteur);
+    l.Ajoute(l, Constante(lnFacteur));
   }
   if (e != 0) {
-    TMultiPrec ln10(*MPLn10);
+    TMultiPrec ln10(Constante(MPLn10));
     ArronditSigne(ln10, w + ChiffresGarde);
     ln10.Multiplie(ln10, Entier(e));
     l.Ajoute(l, ln10);
@@ -144,11 +144,11 @@ void TMultiPrec::ArcTangenteRadians(const TMultiPrec& a, int32_t n) {
       den.Ajoute(un, a);
       t.Divise(num, den, n2);
       res.ArcTangenteSerie(t, n2);
-      res.Ajoute(res, *MPPiSur4);
+      res.Ajoute(res, Constante(MPPiSur4));
     } else if (r >= 2.7L) {
       t.Inverse(a, n2);
       t.ArcTangenteSerie(t, n2);
-      res.Soustrait(*MPPiSur2, t);
+      res.Soustrait(Constante(MPPiSur2), t);
     } else {
       TMultiPrec moinsA;  // a new number: radians
       moinsA.Oppose(a);
@@ -166,7 +166,7 @@ namespace {
 // n + 9 decimals; it becomes that value times 180/pi, rounded to n.
 void VersDegres(TMultiPrec& self, int32_t n) {
   if (self.Signe() == 0) return;
-  TMultiPrec f(*MPRadVersDegre);
+  TMultiPrec f(Constante(MPRadVersDegre));
   ArronditSigne(f, int64_t{n} + 9 + self.OrdreDeGrandeur());
   f.Multiplie(self, f);
   ArronditSigne(f, n);
@@ -190,7 +190,7 @@ void TMultiPrec::ArcSinusRadians(const TMultiPrec& a, int32_t n) {
   if (a.Compare(moinsUn) < 0 || a.Compare(un) > 0)
     throw EMathMultiPrec("Calcul d'ArcSin impossible");
   if (a.Compare(moinsUn) == 0 || a.Compare(un) == 0) {
-    Affecte(ConstanteArrondie(*MPPiSur2, n, a.Signe() < 0));
+    Affecte(ConstanteArrondie(Constante(MPPiSur2), n, a.Signe() < 0));
     return;
   }
   const int32_t w = Borne32(int64_t{n} + ChiffresGarde);
@@ -218,7 +218,7 @@ void TMultiPrec::ArcCosinus(const TMultiPrec& a, int32_t n) {
   try {
     ArcSinus(a, Borne32(int64_t{n} + ChiffresGarde));
     if (ModeAngle == 0)
-      Soustrait(*MPPiSur2, *this);
+      Soustrait(Constante(MPPiSur2), *this);
     else if (ModeAngle == 1)
       Soustrait(Entier(90), *this);
     ArronditSigne(*this, n);

@@ -181,10 +181,10 @@ void TMultiPrec::Exponentielle(const TMultiPrec& a, int32_t n) {
     }
     // e^k needing more decimals of e than stored fails (with the message below).
     if (!neg && k > 0 &&
-        Amplification(k, 1) + w + ChiffresGarde > int64_t{9} * MPE->NbGroupesDecimaux)
+        Amplification(k, 1) + w + ChiffresGarde > int64_t{9} * Constante(MPE).NbGroupesDecimaux)
       throw EMathMultiPrec("");
     TMultiPrec p;
-    p.PuissanceEntiereArrondie(*MPE, Borne32(w), k);
+    p.PuissanceEntiereArrondie(Constante(MPE), Borne32(w), k);
     if (a.EstEntier()) {
       if (neg)
         InverseSigne(p, p, n);

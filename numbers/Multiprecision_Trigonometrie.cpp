@@ -62,10 +62,10 @@ void SinCosRadians(TMultiPrec& self, const TMultiPrec& a, int32_t n, bool sinus)
   }
   const long double absK = fabsl(static_cast<long double>(k));
   const int64_t d = int64_t{n} + 9 + static_cast<int64_t>(truncl(logl(absK) / Ln10()));
-  if (d > int64_t{9} * MPPi->NbGroupesDecimaux) {
+  if (d > int64_t{9} * Constante(MPPi).NbGroupesDecimaux) {
     throw EMathMultiPrec("La calculatrice ne vous permet pas cette précision !");
   }
-  TMultiPrec pi(*MPPi);
+  TMultiPrec pi(Constante(MPPi));
   ArronditSigne(pi, d);
   pi.Multiplie(pi, Entier(k));
   TMultiPrec y;
@@ -80,7 +80,7 @@ void SinCos(TMultiPrec& self, const TMultiPrec& a, int32_t n, bool sinus) {
   if (self.ModeAngle == 0) {
     SinCosRadians(self, a, n, sinus);
   } else if (self.ModeAngle == 1) {
-    TMultiPrec f(*MPDegreVersRad);
+    TMultiPrec f(Constante(MPDegreVersRad));
     ArronditSigne(f, int64_t{n} + 9);
     f.Multiplie(a, f);
     SinCosRadians(self, f, n, sinus);
@@ -126,7 +126,7 @@ void TMultiPrec::Tangente(const TMultiPrec& a, int32_t n) {
     b.Carre(b);
     b.Ajoute(b, Entier(1));
     const int64_t c = int64_t{b.OrdreDeGrandeur()} + 9;
-    TMultiPrec f(*MPDegreVersRad);
+    TMultiPrec f(Constante(MPDegreVersRad));
     ArronditSigne(f, n + c);
     f.Multiplie(a, f);
     TangenteRadians(f, n);

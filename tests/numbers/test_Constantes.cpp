@@ -160,6 +160,28 @@ TEST_F(Constantes, MissingDataFolderLeavesOnlyTheDecimals) {
   AttendEchecChargement([&] { x.CreatePi(); });
 }
 
+// Without its constants a function fails with the load message; it never
+// reads an unset constant.
+TEST_F(Constantes, FunctionsWithoutTheirConstantsFail) {
+  fs::current_path(temp_);
+  AttendEchecChargement([] { ChargeConstantes(); });
+  const TMultiPrec deux("2"), trois("3"), dix("10"), demi("0,5"), un("1");
+  TMultiPrec r;
+  AttendEchecChargement([&] { r.Ln(trois, 20); });
+  AttendEchecChargement([&] { r.Ln(deux, 20); });
+  AttendEchecChargement([&] { r.Exponentielle(trois, 20); });
+  AttendEchecChargement([&] { r.Sinus(dix, 20); });
+  AttendEchecChargement([&] { r.Cosinus(dix, 20); });
+  AttendEchecChargement([&] { r.ArcTangente(un, 20); });
+  r.ModeAngle = 1;
+  AttendEchecChargement([&] { r.Sinus(demi, 20); });
+  AttendEchecChargement([&] { r.ArcTangente(demi, 20); });
+  r.ModeAngle = 0;
+  // What needs no constant still works.
+  r.RacineCarree(deux, 10);
+  EXPECT_EQ(r.VersChaine(), "1,4142135624");
+}
+
 TEST_F(Constantes, FailingFileKeepsTheConstantsLoadedBefore) {
   fs::create_directory(temp_ / "Data");
   for (const char* nom : {"Ln2_10000.CMP", "Ln10_10000.CMP"})
