@@ -1,5 +1,7 @@
 #include "Platform.h"
 
+#include <new>
+
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCursor>
@@ -149,9 +151,14 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   InstalleFiltre();
 }
 
+// The framework's message for exhausted memory.
+const char* const MessageMemoireInsuffisante = "Mémoire insuffisante";
+
 bool TApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
+  } catch (const std::bad_alloc&) {
+    AfficheErreur(MessageMemoireInsuffisante);
   } catch (const std::exception& e) {
     AfficheErreur(e.what());
   }
@@ -199,6 +206,8 @@ void AfficheErreur(const std::string& message) {
 void Protege(const std::function<void()>& corps) {
   try {
     corps();
+  } catch (const std::bad_alloc&) {
+    AfficheErreur(MessageMemoireInsuffisante);
   } catch (const std::exception& e) {
     AfficheErreur(e.what());
   }

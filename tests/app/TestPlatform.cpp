@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -75,6 +77,13 @@ TEST(Plateforme, ExceptionDunGestionnaireVaALaBoiteDErreur) {
   bouton.click();
   ASSERT_EQ(e.Demandes.size(), 1u);
   EXPECT_EQ(e.Demandes[0].Texte, "Oups.");
+}
+
+TEST(Plateforme, MemoireEpuiseeDonneLeMessageFrancais) {
+  TEnregistreur e;
+  Protege([] { throw std::bad_alloc(); });
+  ASSERT_EQ(e.Demandes.size(), 1u);
+  EXPECT_EQ(e.Demandes[0].Texte, "Mémoire insuffisante.");
 }
 
 TEST(Plateforme, FenetreModale) {
