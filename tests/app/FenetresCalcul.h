@@ -1,0 +1,99 @@
+// Fixture of the tests that drive a calculator window: the program's windows
+// made in an empty working folder and started; error and confirmation boxes
+// answered by the test hook and recorded; the memory window shown for real,
+// driven by the actions a test gives.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Multiprecision.h"
+#include "Parametres.h"
+#include "Platform.h"
+#include "UnitInit.h"
+#include "UnitMem.h"
+#include "UnitNaive.h"
+#include "UnitPolonaise.h"
+
+class FenetresCalcul : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(Dossier.isValid());
+    AncienDossier = QDir::currentPath();
+    QDir::setCurrent(Dossier.path());
+    DefinitCrochetModal([this](const TDemandeModale& d) { return Repond(d); });
+    Parametres = TParametres();
+    CreeFenetres();
+    FicheInit->FormActivate();
+    QCoreApplication::processEvents();
+    Demandes.clear();  // the missing constant files
+  }
+  void TearDown() override {
+    DetruitFenetres();
+    DefinitCrochetModal(nullptr);
+    AnnuleTerminaison();
+    QDir::setCurrent(AncienDossier);
+  }
+
+  int Repond(const TDemandeModale& d) {
+    Demandes.push_back(d);
+    switch (d.Genre) {
+      case TGenreModal::Confirmation:
+        return ReponseConfirmation;
+      case TGenreModal::Fenetre:
+        if (d.Fenetre == static_cast<QWidget*>(FicheVersMem) && ActionsMemoire) {
+          ++OuverturesMemoire;
+          // Runs once the window shows; a window left open is closed, so that
+          // no test waits.
+          QTimer::singleShot(0, FicheVersMem, [this] {
+            ActionsMemoire(*FicheVersMem);
+            if (FicheVersMem->isVisible()) {
+              LaisseeOuverte = true;
+              FicheVersMem->done(mrCancel);
+            }
+          });
+          return ReponseReelle;
+        }
+        return mrCancel;
+      default:
+        return mrOk;
+    }
+  }
+
+  // The reverse Polish window, through the mode menu.
+  void PasseEnPolonaise() {
+    FicheNaive->Notationpolonaiseinverse1->trigger();
+    QCoreApplication::processEvents();
+  }
+
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> m;
+    for (const auto& d : Demandes)
+      if (d.Genre == TGenreModal::Erreur) m.push_back(d.Texte);
+    return m;
+  }
+  std::vector<std::string> Confirmations() const {
+    std::vector<std::string> m;
+    for (const auto& d : Demandes)
+      if (d.Genre == TGenreModal::Confirmation) m.push_back(d.Texte);
+    return m;
+  }
+
+  static std::string Texte(const TMultiPrec& x) { return x.VersChaine(); }
+
+  QTemporaryDir Dossier;
+  QString AncienDossier;
+  std::vector<TDemandeModale> Demandes;
+  int ReponseConfirmation = mrYes;
+  std::function<void(TFicheVersMem&)> ActionsMemoire;
+  int OuverturesMemoire = 0;
+  bool LaisseeOuverte = false;
+};

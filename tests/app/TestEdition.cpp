@@ -1,0 +1,292 @@
+// Editing of the calculator editors: Backspace, the delete-last key and its
+// auto-repeat, the change flag, and the keyboard of both windows.
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QtTest/QTest>
+
+#include "Editeur.h"
+#include "FenetresCalcul.h"
+
+namespace {
+
+const char* const MessageNombre = "Expression numérique incorrecte ou chaîne vide.";
+
+class Edition : public FenetresCalcul {
+protected:
+  // The caret placed at the end of the editor's text, as the End key does.
+  static void CurseurALaFin(TEditeur* e) { QTest::keyClick(e, Qt::Key_End); }
+};
+
+}  // namespace
+
+// Backspace with the caret at the end removes the character before it; the
+// window's number is read from what is left.
+TEST_F(Edition, RetourArriereEnFinDeTexte) {
+  FicheNaive->Memo1->SetText("12,5");
+  CurseurALaFin(FicheNaive->Memo1);
+  QTest::keyClick(FicheNaive->Memo1, Qt::Key_Backspace);
+  EXPECT_EQ(FicheNaive->Memo1->Text(), "12,");
+  EXPECT_EQ(FicheNaive->Memo1->SelStart(), 3);
+  EXPECT_EQ(Texte(FicheNaive->ValeurCourante), "12");
+
+  PasseEnPolonaise();
+  FichePolonaise->Memo1->SetText("12,5");
+  CurseurALaFin(FichePolonaise->Memo1);
+  QTest::keyClick(FichePolonaise->Memo1, Qt::Key_Backspace);
+  EXPECT_EQ(FichePolonaise->Memo1->Text(), "12,");
+  EXPECT_EQ(FichePolonaise->Memo1->SelStart(), 3);
+  EXPECT_EQ(Texte(*Pile[0]), "12");
+  EXPECT_TRUE(Messages().empty());
+}
+
+// In the middle of the text the caret stays where the character stood.
+TEST_F(Edition, RetourArriereAuMilieu) {
+  FicheNaive->Memo1->SetText("1 234");
+  FicheNaive->Memo1->SetSelStart(3);
+  QTest::keyClick(FicheNaive->Memo1, Qt::Key_Backspace);
+  EXPECT_EQ(FicheNaive->Memo1->Text(), "1 34");
+  EXPECT_EQ(FicheNaive->Memo1->SelStart(), 2);
+  EXPECT_EQ(Texte(FicheNaive->ValeurCourante), "134");
+}
+
+// With the caret at 0 (where writing the editor leaves it) nothing goes, but
+// the number is read again from the text.
+TEST_F(Edition, RetourArriereAuDebut) {
+  FicheNaive->ValeurCourante.AffecteChaine("3");
+  FicheNaive->Memo1->SetText("7");
+  QTest::keyClick(FicheNaive->Memo1, Qt::Key_Backspace);
+  EXPECT_EQ(FicheNaive->Memo1->Text(), "7");
+  EXPECT_EQ(Texte(FicheNaive->ValeurCourante), "7");
+
+  PasseEnPolonaise();
+  Pile[0]->AffecteChaine("3");
+  FichePolonaise->Memo1->SetText("7");
+  QTest::keyClick(FichePolonaise->Memo1, Qt::Key_Backspace);
+  EXPECT_EQ(FichePolonaise->Memo1->Text(), "7");
+  EXPECT_EQ(Texte(*Pile[0]), "7");
+  EXPECT_TRUE(Messages().empty());
+}
+
+// A shortened text that is not a number: an error in the algebraic window
+// (the editor keeps its text), silence in the reverse Polish window (p0 is
+// left at zero by the failed parse).
+TEST_F(Edition, RetourArriereSurUnTexteQuiNestPasUnNombre) {
+  FicheNaive->Memo1->SetText("(");
+  QTest::keyClick(FicheNaive->Memo1, Qt::Key_Backspace);
+  EXPECT_EQ(Messages(), std::vector<std::string>{MessageNombre});
+  EXPECT_EQ(FicheNaive->Memo1->Text(), "(");
+
+  FicheNaive->Memo1->SetText("-5");
+  CurseurALaFin(FicheNaive->Memo1);
+  QTest::keyClick(FicheNaive->Memo1, Qt::Key_Backspace);
+  EXPECT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(FicheNaive->Memo1->Text(), "-5");
+
+  // The last character gone: an empty editor leaves the number as it was.
+  FicheNaive->ValeurCourante.AffecteChaine("4");
+  FicheNaive->Memo1->SetText("9");
+  CurseurALaFin(FicheNaive->Memo1);
+  QTest::keyClick(FicheNaive->Memo1, Qt::Key_Backspace);
+  EXPECT_EQ(FicheNaive->Memo1->Text(), "");
+  EXPECT_EQ(Texte(FicheNaive->ValeurCourante), "4");
+
+  PasseEnPolonaise();
+  Demandes.clear();
+  const std::pair<const char*, const char*> cas[] = {{"-5", "-"}, {"9", ""}};
+  for (const auto& [avant, apres] : cas) {
+    Pile[0]->AffecteChaine("4");
+    FichePolonaise->Memo1->SetText(avant);
+    CurseurALaFin(FichePolonaise->Memo1);
+    QTest::keyClick(FichePolonaise->Memo1, Qt::Key_Backspace);
+    EXPECT_EQ(FichePolonaise->Memo1->Text(), apres);
+    EXPECT_EQ(Pile[0]->Count(), 0) << avant;
+  }
+  EXPECT_TRUE(Messages().empty());
+}
+
+// The delete-last key's routine on a table of texts, in both windows.
+TEST_F(Edition, EffaceDernier) {
+  struct Cas {
+    const char* Avant;
+    const char* ApresNaive;
+    const char* ValeurNaive;
+    const char* ApresPolonaise;
+    const char* ValeurPolonaise;
+  };
+  const Cas cas[] = {
+      {"0,123 4", "0,123", "0,123", "0,123", "0,123"},
+      {"1 234", "1 23", "123", "1 23", "123"},
+      {"-5", "-", "0", "-5", "0"},
+      {"7", "", "0", "", "0"},
+      {"", "", "0", "", "0"},
+      {"12 ", "12", "12", "12", "12"},
+  };
+  for (const Cas& c : cas) {
+    FicheNaive->ValeurCourante.AffecteChaine("99");
+    FicheNaive->Memo1->SetText(c.Avant);
+    FicheNaive->EffaceDernier();
+    EXPECT_EQ(FicheNaive->Memo1->Text(), c.ApresNaive) << c.Avant;
+    EXPECT_EQ(Texte(FicheNaive->ValeurCourante), c.ValeurNaive) << c.Avant;
+    EXPECT_EQ(FicheNaive->EditeurValide, *c.ApresNaive != 0) << c.Avant;
+
+    Pile[0]->AffecteChaine("99");
+    FichePolonaise->Memo1->SetText(c.Avant);
+    FichePolonaise->EffaceDernier();
+    EXPECT_EQ(FichePolonaise->Memo1->Text(), c.ApresPolonaise) << c.Avant;
+    EXPECT_EQ(Texte(*Pile[0]), c.ValeurPolonaise) << c.Avant;
+    EXPECT_EQ(FichePolonaise->EditeurValide, *c.ApresPolonaise != 0) << c.Avant;
+  }
+  EXPECT_TRUE(Messages().empty());
+}
+
+// A short click removes exactly one character and leaves the focus in the
+// editor.
+TEST_F(Edition, ClicSurEffaceDernier) {
+  FicheNaive->Memo1->SetText("123");
+  FicheNaive->BEgal->setFocus();
+  QTest::mouseClick(FicheNaive->BitBtnFlG, Qt::LeftButton);
+  QTest::qWait(250);
+  EXPECT_EQ(FicheNaive->Memo1->Text(), "12");
+  EXPECT_EQ(FicheNaive->focusWidget(), FicheNaive->Memo1);
+  QTest::qWait(200);
+  EXPECT_EQ(FicheNaive->Memo1->Text(), "12");
+}
+
+// Held down, the key removes one character about every 150 ms and stops at
+// the release.
+TEST_F(Edition, EffaceDernierMaintenu) {
+  const std::string depart = "12345678901234567890";
+  FicheNaive->Memo1->SetText(depart);
+  QElapsedTimer horloge;
+  horloge.start();
+  qint64 relache = -1;
+  QTest::mousePress(FicheNaive->BitBtnFlG, Qt::LeftButton);
+  QTimer::singleShot(800, FicheNaive, [&] {
+    QTest::mouseRelease(FicheNaive->BitBtnFlG, Qt::LeftButton);
+    relache = horloge.elapsed();
+  });
+  // The whole repeat loop runs inside one of these calls.
+  while (relache < 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  const qint64 fin = horloge.elapsed();
+  const auto effaces = static_cast<qint64>(depart.size() - FicheNaive->Memo1->Text().size());
+  EXPECT_GE(effaces, 3);
+  EXPECT_LE(effaces, fin / 150 + 1);
+  EXPECT_EQ(FicheNaive->Memo1->Text(), depart.substr(0, depart.size() - effaces));
+  // The turn that saw the release was the last one.
+  EXPECT_LE(fin - relache, 400);
+  const std::string reste = FicheNaive->Memo1->Text();
+  QTest::qWait(350);
+  EXPECT_EQ(FicheNaive->Memo1->Text(), reste);
+}
+
+// Held on a short text, the key empties the editor and goes on turning
+// until the release.
+TEST_F(Edition, EffaceDernierMaintenuJusquAuVide) {
+  PasseEnPolonaise();
+  FichePolonaise->Memo1->SetText("123 456");
+  QElapsedTimer horloge;
+  horloge.start();
+  qint64 relache = -1;
+  QTest::mousePress(FichePolonaise->BitBtnFlG, Qt::LeftButton);
+  QTimer::singleShot(1300, FichePolonaise, [&] {
+    QTest::mouseRelease(FichePolonaise->BitBtnFlG, Qt::LeftButton);
+    relache = horloge.elapsed();
+  });
+  while (relache < 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  EXPECT_EQ(FichePolonaise->Memo1->Text(), "");
+  EXPECT_FALSE(FichePolonaise->EditeurValide);
+  EXPECT_EQ(Pile[0]->Count(), 0);
+}
+
+// Closing the window while the key is held: the loop stops though the
+// release never comes, and the program ends with its files written.
+TEST_F(Edition, FermetureDuranteLaRepetition) {
+  FicheNaive->Memo1->SetText("12345678901234567890");
+  bool ferme = false;
+  bool secours = false;
+  QTest::mousePress(FicheNaive->BitBtnFlG, Qt::LeftButton);
+  QTimer::singleShot(350, FicheNaive, [&] {
+    FicheNaive->close();
+    ferme = true;
+  });
+  QTimer::singleShot(3000, FicheNaive, [&] {
+    secours = true;
+    FicheNaive->ArretRepetition = true;
+  });
+  while (!ferme) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(secours);
+  EXPECT_TRUE(ApplicationTerminee());
+  EXPECT_FALSE(FicheNaive->isVisible());
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(CheminTravail("MPParam.par"))));
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(CheminTravail("MPMemoires.mem"))));
+  const std::string reste = FicheNaive->Memo1->Text();
+  EXPECT_LT(reste.size(), 20u);
+  QTest::qWait(300);
+  EXPECT_EQ(FicheNaive->Memo1->Text(), reste);
+  QTest::mouseRelease(FicheNaive->BitBtnFlG, Qt::LeftButton);
+}
+
+// The flag follows the editor's text, except when the editor is cleared.
+TEST_F(Edition, EditeurValide) {
+  for (TEditeur* e : {FicheNaive->Memo1, FichePolonaise->Memo1}) {
+    bool& valide = e == FicheNaive->Memo1 ? FicheNaive->EditeurValide : FichePolonaise->EditeurValide;
+    e->SetText("1");
+    EXPECT_TRUE(valide);
+    e->Clear();
+    EXPECT_TRUE(valide);
+    e->SetText("");
+    EXPECT_FALSE(valide);
+    e->SetText("(");
+    EXPECT_TRUE(valide);
+  }
+}
+
+// Characters that map to nothing are dropped all the same, and the focus goes
+// to the editor; the combo's text cannot be typed.
+TEST_F(Edition, CaracteresSansEffet) {
+  FicheNaive->Memo1->SetText("12");
+  FicheNaive->Etat = 5;
+  for (QWidget* w : {static_cast<QWidget*>(FicheNaive->Memo1),
+                     static_cast<QWidget*>(FicheNaive->Button7),
+                     static_cast<QWidget*>(FicheNaive->CBDecimales)}) {
+    w->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), ".Ea x");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(FicheNaive->focusWidget(), FicheNaive->Memo1);
+  }
+  EXPECT_EQ(FicheNaive->Memo1->Text(), "12");
+  EXPECT_EQ(FicheNaive->CBDecimales->currentText(), "50");
+  EXPECT_EQ(FicheNaive->Etat, 5);
+
+  PasseEnPolonaise();
+  FichePolonaise->Memo1->SetText("3");
+  Pile[0]->AffecteChaine("8");
+  FichePolonaise->Etat = 1;
+  QTest::keyClicks(FichePolonaise->Memo1, "(=).E");
+  EXPECT_EQ(FichePolonaise->Memo1->Text(), "3");
+  EXPECT_EQ(FichePolonaise->Etat, 1);
+  EXPECT_EQ(Texte(*Pile[0]), "8");
+  EXPECT_EQ(Texte(*Pile[1]), "0");
+  EXPECT_TRUE(Messages().empty());
+}
+
+// Tab and Delete keep their meaning in the focused control; Delete changes
+// the text without reading the number again.
+TEST_F(Edition, TabulationEtSuppression) {
+  FicheNaive->ValeurCourante.AffecteChaine("5");
+  FicheNaive->Memo1->SetText("123");
+  FicheNaive->Memo1->setFocus();
+  QTest::keyClick(FicheNaive->Memo1, Qt::Key_Delete);
+  EXPECT_EQ(FicheNaive->Memo1->Text(), "23");
+  EXPECT_EQ(Texte(FicheNaive->ValeurCourante), "5");
+  QTest::keyClick(FicheNaive->Memo1, Qt::Key_Delete);
+  QTest::keyClick(FicheNaive->Memo1, Qt::Key_Delete);
+  EXPECT_EQ(FicheNaive->Memo1->Text(), "");
+  EXPECT_FALSE(FicheNaive->EditeurValide);
+  QTest::keyClick(FicheNaive->Memo1, Qt::Key_Tab);
+  EXPECT_NE(FicheNaive->focusWidget(), FicheNaive->Memo1);
+}
