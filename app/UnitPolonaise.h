@@ -5,7 +5,14 @@
 #include <cstdint>
 
 #include "FicheCalcul.h"
+#include "SysUtils.h"
 #include "ui_Polonaise.h"
+
+// Failure of a function key of the reverse Polish window.
+class Exception_Fonc : public Exception {
+public:
+  using Exception::Exception;
+};
 
 class TFichePolonaise : public TFicheCalcul, public Ui::FichePolonaise {
   Q_OBJECT

@@ -1,16 +1,381 @@
 // Entry, stack, operator and function keys of the reverse Polish window.
+#include <memory>
+#include <string>
+
+#include "ComplementMultiprec.h"
+#include "Editeur.h"
+#include "Multiprecision.h"
+#include "Parametres.h"
+#include "Platform.h"
+#include "UnitBezout.h"
+#include "UnitConversion.h"
+#include "UnitDiviseurs.h"
+#include "UnitInit.h"
 #include "UnitPolonaise.h"
 
-void TFichePolonaise::ToucheChiffre(int32_t) {}
-void TFichePolonaise::ToucheFonction(int32_t) {}
+namespace {
 
-void TFichePolonaise::Button0Click(QObject*) {}
-void TFichePolonaise::BitBtnEnterClick(QObject*) {}
-void TFichePolonaise::BitBtnClearClick(QObject*) {}
-void TFichePolonaise::BitBtnEchxyClick(QObject*) {}
-void TFichePolonaise::BitBtnRotBasClick(QObject*) {}
-void TFichePolonaise::BitBtnRotHautClick(QObject*) {}
-void TFichePolonaise::BitBtnPileZeroClick(QObject*) {}
-void TFichePolonaise::BitBtnArrClick(QObject*) {}
+// Entry states.
+constexpr int32_t EtatSaisie = 1;
+constexpr int32_t EtatEmpile = 2;
+constexpr int32_t EtatResultat = 3;
+constexpr int32_t EtatInitial = 10;
 
-void TFichePolonaise::BitBtnplusClick(QObject*) {}
+const char* const PasUnEntier = " n'est pas un ";
+const char* const EntierPositif = "entier positif ou est un entier trop grand";
+
+TMultiPrec& P0() { return *Pile[0]; }
+TMultiPrec& P1() { return *Pile[1]; }
+
+}  // namespace
+
+// --- Digits, comma and pi ----------------------------------------------------
+
+void TFichePolonaise::ToucheChiffre(int32_t Code) {
+  if (Etat == EtatEmpile || Etat == EtatResultat || Etat == EtatInitial) {
+    Memo1->Clear();
+    Etat = EtatSaisie;
+  }
+  if (Code >= 0) {
+    Memo1->SetText(Memo1->Text() + std::to_string(Code));
+  } else if (Code == -1) {
+    Memo1->SetText(Memo1->Text() + ",");
+  } else if (Code == -40) {
+    // The number being typed goes on the stack under pi.
+    try {
+      TMultiPrec saisi(Memo1->Text());
+      P0() = saisi;
+    } catch (const EStopCalcul&) {
+      throw;
+    } catch (...) {
+    }
+    MontePile();
+    P0().CreatePi();
+    P0().Arrondit(PrecisionTravail);
+    Memo1->SetText(P0().VersChaineArrondie(Parametres.NbDecimales));
+    Etat = EtatEmpile;
+    EditeurValide = true;
+  }
+}
+
+void TFichePolonaise::Button0Click(QObject* Sender) {
+  ToucheChiffre(Tag(Sender));
+  Memo1->setFocus();
+}
+
+// --- Push, clear, stack movements, rounding ----------------------------------
+
+void TFichePolonaise::BitBtnEnterClick(QObject*) {
+  Empile();
+  Memo1->setFocus();
+}
+
+void TFichePolonaise::BitBtnClearClick(QObject*) {
+  Memo1->Clear();
+  P0().Create();
+  EditeurValide = false;
+  Memo1->setFocus();
+}
+
+void TFichePolonaise::BitBtnEchxyClick(QObject*) {
+  if (!EditeurValide) return;
+  TMultiPrec t(P0());
+  P0() = P1();
+  P1() = t;
+  Memo1->SetText(P0().VersChaineArrondie(Parametres.NbDecimales));
+  Memo1->setFocus();
+}
+
+void TFichePolonaise::BitBtnRotBasClick(QObject*) {
+  if (!EditeurValide) return;
+  TMultiPrec t(*Pile[9]);
+  for (int k = 9; k >= 1; --k) *Pile[k] = *Pile[k - 1];
+  P0() = t;
+  Memo1->SetText(P0().VersChaineArrondie(Parametres.NbDecimales));
+  Memo1->setFocus();
+}
+
+void TFichePolonaise::BitBtnRotHautClick(QObject*) {
+  if (!EditeurValide) return;
+  TMultiPrec t(P0());
+  for (int k = 0; k <= 8; ++k) *Pile[k] = *Pile[k + 1];
+  *Pile[9] = t;
+  Memo1->SetText(P0().VersChaineArrondie(Parametres.NbDecimales));
+  Memo1->setFocus();
+}
+
+void TFichePolonaise::BitBtnPileZeroClick(QObject*) {
+  for (TMultiPrec* p : Pile) p->Create();
+  Memo1->SetText(P0().VersChaineGroupee());
+  Memo1->setFocus();
+}
+
+void TFichePolonaise::BitBtnArrClick(QObject*) {
+  if (EditeurValide) {
+    P0().Arrondit(PrecisionTravail);
+    Memo1->SetText(P0().VersChaineArrondie(Parametres.NbDecimales));
+  }
+  Memo1->setFocus();
+}
+
+// --- Operator and function keys ----------------------------------------------
+
+void TFichePolonaise::BitBtnplusClick(QObject* Sender) {
+  try {
+    ToucheFonction(Tag(Sender));
+  } catch (...) {
+    Memo1->setFocus();
+    throw;
+  }
+  Memo1->setFocus();
+}
+
+void TFichePolonaise::ToucheFonction(int32_t Code) {
+  // Hourglass cursors until the end, whatever the outcome; a close asked for
+  // meanwhile waits until the calculation has unwound.
+  TCalculEnCours calcul(this);
+  const int32_t D = Parametres.NbDecimales;
+  const int32_t P = PrecisionTravail;
+
+  // The number being typed goes on the stack first.
+  if (Etat != EtatEmpile && Etat != EtatResultat) {
+    MontePile();
+    try {
+      TMultiPrec saisi(Memo1->Text());
+      P0() = saisi;
+      EditeurValide = true;
+    } catch (const EStopCalcul&) {
+      throw;
+    } catch (...) {
+      EditeurValide = false;
+    }
+  }
+  if (!EditeurValide) throw Exception("Expression numérique incorrecte ou chaîne vide");
+
+  TMultiPrec& p0 = P0();
+  TMultiPrec& p1 = P1();
+  p0.ModeAngle = Parametres.UniteAngle;
+  const bool minimal = ChBNonArrondi->isChecked();
+  const bool H = CBHyperbolique->isChecked();
+  // Operands and coefficients of a greatest common divisor, for the Bezout window.
+  TMultiPrec a, b, U, V;
+  bool bezout = false;
+
+  switch (Code) {
+    case 5:
+      p0.Oppose(p0);
+      break;
+    case 6:
+      p0.Multiplie(p0, p0);
+      break;
+    case 7:
+      p0.RacineCarree(p0, P);
+      break;
+    case 8:
+      p0.Puissance(p1, p0, P, !minimal);
+      DescendPile();
+      break;
+    case 12:
+      p0.Ln(p0, P);
+      break;
+    case 13:
+      p0.Exponentielle(p0, P);
+      break;
+    case 14:
+      if (H) p0.SinusHyperbolique(p0, P);
+      else p0.Sinus(p0, P);
+      break;
+    case 15:
+      if (H) p0.CosinusHyperbolique(p0, P);
+      else p0.Cosinus(p0, P);
+      break;
+    case 16:
+      if (H) p0.TangenteHyperbolique(p0, P);
+      else p0.Tangente(p0, P);
+      break;
+    case 17:
+      if (H) p0.ArcTangenteHyperbolique(p0, P);
+      else p0.ArcTangente(p0, P);
+      break;
+    case 125:
+      if (H) p0.ArcSinusHyperbolique(p0, P);
+      else p0.ArcSinus(p0, P);
+      break;
+    case 126:
+      if (H) p0.ArcCosinusHyperbolique(p0, P);
+      else p0.ArcCosinus(p0, P);
+      break;
+    case 18:
+      p0.Inverse(p0, P);
+      break;
+
+    case 20: {
+      p0.Arrondit(D);
+      if (!p0.EstEntier() || p0.Signe() < 0)
+        throw Exception_Fonc("Tentative de calcul d'une factorielle de nombre non naturel");
+      try {
+        const std::unique_ptr<TMultiPrec> r = TMultiPrec::NewFactorielle(p0.VersEntier64());
+        p0 = *r;
+      } catch (const EStopCalcul&) {
+        throw;
+      } catch (...) {
+        throw Exception_Fonc(p0.VersChaineGroupee() + PasUnEntier + EntierPositif);
+      }
+      break;
+    }
+
+    case 21:
+      try {
+        p0.Arrondit(D);
+        p1.Arrondit(D);
+        a = p0;
+        b = p1;
+        p0.Bezout(p0, p1, U, V);
+        DescendPile();
+      } catch (...) {
+        throw Exception_Fonc("Tentative de calcul de pgcd de nombres non entiers");
+      }
+      bezout = true;
+      break;
+
+    case 22:
+      try {
+        p0.Arrondit(D);
+        p1.Arrondit(D);
+        p0.PPCM(p0, p1);
+        DescendPile();
+      } catch (...) {
+        throw Exception_Fonc("Tentative de calcul de ppcm de nombres non entiers");
+      }
+      break;
+
+    case 23:
+      try {
+        p0.Arrondit(D);
+        p1.Arrondit(D);
+        if (!p0.EstEntier() || !p1.EstEntier() || p0.Signe() < 0 || p1.Signe() < 0)
+          throw Exception("");
+        const std::unique_ptr<TMultiPrec> r =
+            TMultiPrec::NewCombinaisons(p1.VersEntier64(), p0.VersEntier64());
+        p0 = *r;
+        DescendPile();
+      } catch (...) {
+        throw Exception_Fonc("Les variables ne sont pas entières positives ou sont trop grandes");
+      }
+      break;
+
+    case 24: {
+      p0.Arrondit(D);
+      try {
+        if (!p0.EstEntier()) throw Exception("");
+        const int64_t n = p0.VersEntier64();
+        if (n < INT32_MIN || n > INT32_MAX) throw Exception("");
+        const std::unique_ptr<TMultiPrec> r = TMultiPrec::NewPartitions(static_cast<int32_t>(n));
+        p0 = *r;
+      } catch (const EStopCalcul&) {
+        throw;
+      } catch (...) {
+        throw Exception_Fonc(p0.VersChaineArrondie(D) + PasUnEntier + EntierPositif);
+      }
+      break;
+    }
+
+    case 30: {
+      p0.Arrondit(D);
+      p1.Arrondit(D);
+      TMultiPrec reste;
+      p0.DivisionEntiere(p1, p0, reste);
+      DescendPile();
+      break;
+    }
+    case 31: {
+      p0.Arrondit(D);
+      p1.Arrondit(D);
+      TMultiPrec quotient, reste;
+      quotient.DivisionEntiere(p1, p0, reste);
+      p0 = reste;
+      DescendPile();
+      break;
+    }
+
+    case 42:
+      p0.Multiplie(p0, p1);
+      if (!minimal) p0.Arrondit(P);
+      DescendPile();
+      break;
+    case 43:
+      p0.Ajoute(p0, p1);
+      if (!minimal) p0.Arrondit(P);
+      DescendPile();
+      break;
+    case 45:
+      p0.Soustrait(p1, p0);
+      if (!minimal) p0.Arrondit(P);
+      DescendPile();
+      break;
+    case 47:
+      p0.Divise(p1, p0, P);
+      DescendPile();
+      break;
+
+    case 101: {
+      const TMultiPrec dix("10");
+      TMultiPrec t;
+      t.Puissance(dix, p0, P + 18, false);
+      p0.Multiplie(p1, t);
+      if (!minimal) p0.Arrondit(P);
+      DescendPile();
+      break;
+    }
+
+    case -40:
+      p0.ValeurAbsolue(p0);
+      break;
+    case -41:
+      p0.PartieEntiere(p0);
+      break;
+    case -42:
+      // p0 - floor(p0): from 0 included to 1 excluded, 0 for every integer.
+      p0.PartieFractionnaire(p0);
+      if (p0.Signe() < 0) p0.Ajoute(p0, TMultiPrec("1"));
+      break;
+
+    case -45:
+      if (MontreModal(FicheConversion) == mrOk) {
+        try {
+          const TMultiPrec* constante = FicheConversion->Sens == 0 ? MPRadVersDegre : MPDegreVersRad;
+          if (!constante) throw Exception("");
+          TMultiPrec facteur(*constante);
+          facteur.Arrondit(P + 18);
+          p0.Multiplie(p0, facteur);
+          p0.Arrondit(P);
+        } catch (...) {
+          throw Exception_Fonc("Calcul de conversion impossible");
+        }
+      }
+      break;
+
+    case -50:
+      p0.Arrondit(D);
+      if (!p0.EstEntier() || p0.Signe() <= 0)
+        throw Exception_Fonc("Erreur: Le nombre doit être un entier strictement positif");
+      FicheDiviseurs->Remplit(p0);
+      MontreModal(FicheDiviseurs);
+      break;
+
+    default:
+      break;
+  }
+
+  Memo1->SetText(p0.VersChaineArrondie(D));
+  Etat = EtatResultat;
+  Memo1->setFocus();
+
+  if (bezout && PgcdAffichecoefdeBezout1->isChecked()) {
+    try {
+      FicheBezout->AfficheCoefficients(a, b, U, V, Memo1->Text());
+      MontreModal(FicheBezout);
+    } catch (...) {
+    }
+  }
+}
