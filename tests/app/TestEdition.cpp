@@ -290,3 +290,29 @@ TEST_F(Edition, TabulationEtSuppression) {
   QTest::keyClick(FicheNaive->Memo1, Qt::Key_Tab);
   EXPECT_NE(FicheNaive->focusWidget(), FicheNaive->Memo1);
 }
+
+// A mode switch while the key is held hides the window: its loop stops, and
+// the hidden editor loses no more characters.
+TEST_F(Edition, ChangementDeModeDurantLaRepetition) {
+  FicheNaive->Memo1->SetText("12345678901234567890");
+  bool change = false;
+  bool secours = false;
+  QTest::mousePress(FicheNaive->BitBtnFlG, Qt::LeftButton);
+  QTimer::singleShot(350, FicheNaive, [&] {
+    FicheNaive->Notationpolonaiseinverse1->trigger();
+    change = true;
+  });
+  QTimer::singleShot(3000, FicheNaive, [&] {
+    secours = true;
+    FicheNaive->ArretRepetition = true;
+  });
+  while (!change) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(secours);
+  EXPECT_TRUE(FichePolonaise->isVisible());
+  const std::string reste = FicheNaive->Memo1->Text();
+  EXPECT_LT(reste.size(), 20u);
+  QTest::qWait(300);
+  EXPECT_EQ(FicheNaive->Memo1->Text(), reste);
+  QTest::mouseRelease(FicheNaive->BitBtnFlG, Qt::LeftButton);
+}
