@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest/QTest>
 
 #include "Editeur.h"
@@ -17,7 +18,57 @@ class Edition : public FenetresCalcul {
 protected:
   // The caret placed at the end of the editor's text, as the End key does.
   static void CurseurALaFin(TEditeur* e) { QTest::keyClick(e, Qt::Key_End); }
+
+  // Types the characters into the window's focused control ("\b" Backspace,
+  // "\r" Enter).
+  static void Tape(QWidget* Fenetre, const std::string& Texte) {
+    for (char c : Texte) {
+      QWidget* w = Fenetre->focusWidget() ? Fenetre->focusWidget() : Fenetre;
+      if (c == '\b') QTest::keyClick(w, Qt::Key_Backspace);
+      else if (c == '\r') QTest::keyClick(w, Qt::Key_Return);
+      else QTest::keyClick(w, c);
+    }
+  }
+  // Clicks the key of each character instead.
+  static void Clique(QWidget* Fenetre, const std::string& Texte) {
+    for (char c : Texte) {
+      std::string nom;
+      switch (c) {
+        case ',': nom = "ButtonPoint"; break;
+        case '+': nom = "BitBtnplus"; break;
+        case '-': nom = "BitBtnMoins"; break;
+        case '*': nom = "BitBtnMult"; break;
+        case '/': nom = "BitBtnDiv"; break;
+        case '\r': nom = "BitBtnEnter"; break;
+        case '(': nom = "BOuvPar"; break;
+        case ')': nom = "BFermPar"; break;
+        case '=': nom = "BEgal"; break;
+        default: nom = std::string("Button") + c; break;
+      }
+      auto* b = Fenetre->findChild<QPushButton*>(QString::fromStdString(nom));
+      ASSERT_NE(b, nullptr) << nom;
+      QTest::mouseClick(b, Qt::LeftButton);
+    }
+  }
 };
+
+struct CasClavier {
+  const char* Tape;
+  const char* Editeur;
+  const char* P0;
+  const char* P1;
+  bool AvecTouches = true;  // the same by clicking the keys (no Backspace key)
+};
+
+// One third with 50 decimals, grouped by three.
+std::string UnTiers() {
+  std::string s = "0,";
+  for (int i = 0; i < 50; ++i) {
+    if (i > 0 && i % 3 == 0) s += ' ';
+    s += '3';
+  }
+  return s;
+}
 
 }  // namespace
 
@@ -315,4 +366,70 @@ TEST_F(Edition, ChangementDeModeDurantLaRepetition) {
   QTest::qWait(300);
   EXPECT_EQ(FicheNaive->Memo1->Text(), reste);
   QTest::mouseRelease(FicheNaive->BitBtnFlG, Qt::LeftButton);
+}
+
+// The reverse Polish keyboard does what the keys do.
+TEST_F(Edition, ClavierPolonais) {
+  const std::string tiers = UnTiers();
+  const CasClavier cas[] = {
+      {"2\r3", "3", "2", "0"},
+      {"12,5\r", "12,5", "12,5", "0"},
+      {"5\r3+", "8", "8", "0"},
+      {"7\r2-", "5", "5", "0"},
+      {"9-", "-9", "-9", "0"},
+      {"6\r4*", "24", "24", "0"},
+      {"1\r4/", "0,25", "0,25", "0"},
+      {"1\r3/", tiers.c_str(), nullptr, "0"},
+      {"2\r3\r+", "5", "5", "0"},
+      {"1,,2", "1,,2", "0", "0"},
+      {"4\r\r", "4", "4", "4"},
+      // Backspace with the caret at 0 reads p0 from the typed 3 (the pushed 5
+      // is lost), and "+" then pushes the typed 3 on top of it.
+      {"5\r3\b+", "6", "6", "0", false},
+      {"12\b", "12", "12", "0", false},
+  };
+  PasseEnPolonaise();
+  for (int passe = 0; passe < 2; ++passe) {
+    for (const CasClavier& c : cas) {
+      if (passe == 1 && !c.AvecTouches) continue;
+      for (TMultiPrec* p : Pile) p->Create();
+      FichePolonaise->Memo1->SetText("");
+      FichePolonaise->Etat = 10;
+      FichePolonaise->Memo1->setFocus();
+      if (passe == 0) Tape(FichePolonaise, c.Tape);
+      else Clique(FichePolonaise, c.Tape);
+      const std::string quoi = std::string(passe == 0 ? "typed " : "keys ") + c.Tape;
+      EXPECT_EQ(FichePolonaise->Memo1->Text(), c.Editeur) << quoi;
+      if (c.P0) {
+        EXPECT_EQ(Texte(*Pile[0]), c.P0) << quoi;
+      }
+      EXPECT_EQ(Texte(*Pile[1]), c.P1) << quoi;
+      EXPECT_EQ(FichePolonaise->focusWidget(), FichePolonaise->Memo1) << quoi;
+    }
+  }
+  EXPECT_TRUE(Messages().empty());
+}
+
+// Digits typed while the decimals combo has the focus go to the editor.
+TEST_F(Edition, ChiffresDepuisLaListeDesDecimales) {
+  PasseEnPolonaise();
+  FichePolonaise->CBDecimales->setFocus();
+  Tape(FichePolonaise, "4");
+  EXPECT_EQ(FichePolonaise->focusWidget(), FichePolonaise->Memo1);
+  FichePolonaise->CBDecimales->setFocus();
+  Tape(FichePolonaise, "2,");
+  EXPECT_EQ(FichePolonaise->Memo1->Text(), "42,");
+  EXPECT_EQ(FichePolonaise->CBDecimales->currentText(), "50");
+  EXPECT_EQ(Parametres.NbDecimales, 50);
+}
+
+// A key routine that fails from the keyboard: its message, the character
+// dropped all the same.
+TEST_F(Edition, EchecDepuisLeClavier) {
+  PasseEnPolonaise();
+  FichePolonaise->Memo1->SetText("");
+  Tape(FichePolonaise, "\r");
+  EXPECT_EQ(Messages(),
+            std::vector<std::string>{"' ' n'est pas une expression numérique correcte."});
+  EXPECT_EQ(FichePolonaise->Memo1->Text(), "");
 }
