@@ -218,6 +218,7 @@ TEST_F(Polonaise, PileEtSaisie) {
       {"1 Empiler 2 Empiler 3 Empiler RotBas RotHaut", "3", 2, {"3", "2", "1", "0"}},
       {"1 Empiler 2 Empiler 3 RotHaut", "1", 1, {"1", "0", "0", "0", "0", "0", "0", "0", "0", "2"}},
       {"1 Empiler 2 Empiler xy", "1", 2, {"1", "2", "0"}},
+      {"1 Empiler 2 Empiler 3 xy +", "2", 3, {"2", "2", "0"}},
       {"1 Empiler 2 Empiler Effacer xy RotBas RotHaut Arrondi", "", 2, {"0", "1", "0"}},
       {"4 Empiler 5 + Effacer 7 +", "7", 3, {"7", "0"}},
       {"0,1234567 x2 x2 x2 x2 Arrondi", X16_50, 3, {X16_59, "0"}},
@@ -437,6 +438,23 @@ TEST_F(Polonaise, ConversionRadianDegre) {
     Tape(c.Touches);
     Verifie(c, F, Erreurs());
     EXPECT_EQ(FenetresMontrees(), std::vector<QWidget*>{FicheConversion});
+  }
+}
+
+// The keyboard's operators do what the keys do.
+TEST_F(Polonaise, Clavier) {
+  const struct { const char* Texte; const char* Editeur; } cas[] = {
+      {"5\r7-", "-2"}, {"8\r2/", "4"}, {"6\r7*", "42"}, {"1,5\r2+", "3,5"}};
+  for (const auto& c : cas) {
+    Reinitialise();
+    F->Memo1->setFocus();
+    for (const char* k = c.Texte; *k; ++k) {
+      if (*k == '\r') QTest::keyClick(F->Memo1, Qt::Key_Return);
+      else QTest::keyClicks(F->Memo1, QString(QChar(*k)));
+    }
+    EXPECT_EQ(F->Memo1->Text(), c.Editeur) << c.Texte;
+    EXPECT_EQ(F->Etat, 3) << c.Texte;
+    EXPECT_EQ(Pile[1]->VersChaine(), "0") << c.Texte;
   }
 }
 
