@@ -11,6 +11,12 @@
 
 class TMPExpression;
 
+// Failure of a function key of the algebraic window; one message.
+class Exception_Cos : public Exception {
+public:
+  using Exception::Exception;
+};
+
 class TFicheNaive : public TFicheCalcul, public Ui::FicheNaive {
   Q_OBJECT
 public:
@@ -24,8 +30,13 @@ public:
   void EffaceAuCurseur();
   void EffaceDernier();
 
+  // Values of Etat.
+  enum : int32_t {
+    etOperateur = 3, etResultat = 4, etSaisie = 5, etFonction = 6, etParenthese = 7, etInitial = 10
+  };
+
   int32_t PrecisionCalcul = 0;
-  int32_t Etat = 10;  // etInitial
+  int32_t Etat = etInitial;
   bool ArretRepetition = false;
   bool EditeurValide = false;
   TMultiPrec ValeurCourante;

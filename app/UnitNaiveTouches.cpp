@@ -1,16 +1,400 @@
 // Entry keys, evaluation and function keys of the algebraic window.
+#include <QCheckBox>
+#include <QEvent>
+#include <QPointer>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "ComplementMultiprec.h"
+#include "Editeur.h"
+#include "MPExpression.h"
+#include "Multiprecision.h"
+#include "Parametres.h"
+#include "Platform.h"
+#include "UnitBezout.h"
+#include "UnitConversion.h"
+#include "UnitDiviseurs.h"
+#include "UnitInit.h"
 #include "UnitNaive.h"
 
-void TFicheNaive::ToucheChiffre(int32_t) {}
-void TFicheNaive::ToucheOperateur(int32_t) {}
-void TFicheNaive::ToucheParenthese(int32_t) {}
+namespace {
 
-void TFicheNaive::Button0Click(QObject*) {}
-void TFicheNaive::BitBtnplusClick(QObject*) {}
-void TFicheNaive::BOuvParClick(QObject*) {}
-void TFicheNaive::BEgalClick(QObject*) {}
-void TFicheNaive::BClearEditClick(QObject*) {}
-void TFicheNaive::BitBtnClearClick(QObject*) {}
-void TFicheNaive::BitBtnArrClick(QObject*) {}
+const char* const MsgOperateur = "Expression incorrecte ou chaîne vide";
+const char* const MsgEvaluation = "Expression incorrecte: Evaluation impossible";
+const char* const MsgEditeur = "Expression numérique incorrecte ou chaîne vide";
+const char* const MsgFactorielle = "Tentative de calcul d'une factorielle de nombre non naturel";
+const char* const MsgConversion = "Calcul de conversion impossible";
+const char* const MsgFacteursPremiers = "Erreur: Le nombre doit être un entier strictement positif";
 
-void TFicheNaive::BitBtnCosClick(QObject*) {}
+// The refusal of the factorial and partitions keys for the number x.
+std::string MsgEntierNaturel(const TMultiPrec& x) {
+  return x.VersChaineGroupee() + " n'est pas un " + "entier positif ou est un entier trop grand";
+}
+
+// The atom text of an operator key's code; null for an unknown code.
+const char* TexteOperateur(int32_t Code) {
+  switch (Code) {
+    case 43: return "+";
+    case 45: return "-";
+    case 42: return "*";
+    case 47: return "/";
+    case 5: return "**";
+    case 30: return "%";
+    case 31: return "mod";
+    case 121: return "pgcd";
+    case 122: return "ppcm";
+    case 123: return "cnp";
+    case 101: return "E";
+    default: return nullptr;
+  }
+}
+
+// Records whether the window was asked to close while a key computed: the
+// calculation is then abandoned and the window closes once it has unwound,
+// without reporting the abandon.
+class TGuetteFermeture : public QObject {
+public:
+  explicit TGuetteFermeture(QWidget* Fenetre) : FFenetre(Fenetre) { Fenetre->installEventFilter(this); }
+  ~TGuetteFermeture() override {
+    if (FFenetre) FFenetre->removeEventFilter(this);
+  }
+  bool Demandee() const { return FDemandee; }
+  bool eventFilter(QObject* Objet, QEvent* Evenement) override {
+    if (Objet == FFenetre && Evenement->type() == QEvent::Close) FDemandee = true;
+    return false;
+  }
+private:
+  QPointer<QWidget> FFenetre;
+  bool FDemandee = false;
+};
+
+// Gives the focus to the editor when the handler ends, whatever the outcome.
+class TFocusFinal {
+public:
+  explicit TFocusFinal(TEditeur* Editeur) : FEditeur(Editeur) {}
+  ~TFocusFinal() {
+    if (FEditeur) FEditeur->setFocus();
+  }
+  TFocusFinal(const TFocusFinal&) = delete;
+  TFocusFinal& operator=(const TFocusFinal&) = delete;
+private:
+  QPointer<TEditeur> FEditeur;
+};
+
+// Index of the first atom of the operand that ends the expression: a number
+// or a group in parentheses, with the postfix functions that follow it; -1
+// when the expression does not end with an operand.
+int32_t DebutDernierOperande(const TMPExpression& E) {
+  int32_t i = E.Count() - 1;
+  while (i >= 0 && E.NatureAtome(i) == TMPAtome::naFonction) --i;
+  if (i < 0) return -1;
+  if (E.NatureAtome(i) == TMPAtome::naNombre) return i;
+  if (E.NatureAtome(i) != TMPAtome::naParenthese) return -1;
+  int32_t profondeur = 0;
+  for (; i >= 0; --i) {
+    if (E.NatureAtome(i) != TMPAtome::naParenthese) continue;
+    std::string t;
+    E.TexteAtome(i, t);
+    if (t == ")") ++profondeur;
+    else if (--profondeur == 0) return i;
+  }
+  return -1;
+}
+
+// The conversion of the operand that starts at Debut enters the expression:
+// a lone number gives way to its converted value, any other operand x
+// becomes "( x * Facteur )".
+void ConvertitOperande(TMPExpression& E, int32_t Debut, const TMultiPrec& Facteur,
+                       const TMultiPrec& Converti) {
+  if (Debut == E.Count() - 1 && E.NatureAtome(Debut) == TMPAtome::naNombre) {
+    E.Delete(Debut);
+    E.AjouteValeur(Converti.VersChaine());
+    return;
+  }
+  struct TTexte {
+    bool Nombre;
+    std::string Texte;
+  };
+  std::vector<TTexte> operande;
+  for (int32_t i = Debut; i < E.Count(); ++i) {
+    if (const TMultiPrec* v = E.ValeurAtome(i)) {
+      operande.push_back({true, v->VersChaine()});
+    } else {
+      std::string t;
+      E.TexteAtome(i, t);
+      operande.push_back({false, t});
+    }
+  }
+  while (E.Count() > Debut) E.Delete(E.Count() - 1);
+  E.AjouteChaine("(");
+  for (const TTexte& a : operande) {
+    if (a.Nombre) E.AjouteValeur(a.Texte);
+    else E.AjouteChaine(a.Texte);
+  }
+  E.AjouteChaine("*");
+  E.AjouteValeur(Facteur.VersChaine());
+  E.AjouteChaine(")");
+}
+
+}  // namespace
+
+// --- Entry keys ---------------------------------------------------------------
+
+// Keys that arrive while a calculation of this window runs are refused: the
+// frame drops the user's input, and the routines themselves do nothing then.
+
+void TFicheNaive::ToucheChiffre(int32_t Code) {
+  if (CalculsEnCours() > 0) return;
+  if (Etat == etResultat || Etat == etFonction || Etat == etParenthese || Etat == etInitial)
+    Memo1->Clear();
+  if (Etat == etResultat) Expression->Clear();
+  if (Code >= 0 && Code <= 9) {
+    Memo1->SetText(Memo1->Text() + static_cast<char>('0' + Code));
+  } else if (Code == -1) {
+    Memo1->SetText(Memo1->Text() + ",");
+  } else if (Code == -40) {
+    ValeurCourante.CreatePi();
+    ValeurCourante.Arrondit(PrecisionCalcul);
+    Memo1->SetText(ValeurCourante.VersChaineArrondie(Parametres.NbDecimales));
+  }
+  Etat = etSaisie;
+}
+
+void TFicheNaive::ToucheOperateur(int32_t Code) {
+  if (CalculsEnCours() > 0) return;
+  TFocusFinal focus(Memo1);
+  const char* texte = TexteOperateur(Code);
+  try {
+    if (!texte) throw Exception(MsgOperateur);
+    if (Etat == etSaisie || Etat == etInitial) Expression->AjouteValeur(Memo1->Text());
+    Memo1->Clear();
+    Expression->AjouteChaine(texte);
+    Etat = etOperateur;
+  } catch (const std::exception&) {
+    throw Exception(MsgOperateur);
+  }
+}
+
+void TFicheNaive::ToucheParenthese(int32_t Code) {
+  if (CalculsEnCours() > 0) return;
+  if (Etat == etResultat) Expression->Clear();
+  if (Etat == etSaisie) Expression->AjouteValeur(Memo1->Text());
+  const std::string t = Code == 40 ? "(" : ")";
+  Memo1->SetText(t);
+  Expression->AjouteChaine(t);
+  Etat = etParenthese;
+}
+
+void TFicheNaive::Button0Click(QObject* Sender) {
+  ToucheChiffre(Tag(Sender));
+  Memo1->setFocus();
+}
+
+void TFicheNaive::BitBtnplusClick(QObject* Sender) {
+  ToucheOperateur(Tag(Sender));
+  Memo1->setFocus();
+}
+
+void TFicheNaive::BOuvParClick(QObject* Sender) {
+  ToucheParenthese(Tag(Sender));
+  Memo1->setFocus();
+}
+
+// --- Evaluation ---------------------------------------------------------------
+
+void TFicheNaive::BEgalClick(QObject*) {
+  if (CalculsEnCours() > 0) return;
+  TGuetteFermeture fermeture(this);
+  bool echec = false;
+  {
+    TCalculEnCours calcul(this);
+    TFocusFinal focus(Memo1);
+    try {
+      const std::string texte = Memo1->Text();
+      if (texte.empty()) throw Exception(MsgEvaluation);
+      if (Etat != etResultat && Etat != etFonction && Etat != etParenthese)
+        Expression->AjouteValeur(texte);
+      Expression->EtatPgcd = -1;
+      // From the evaluation on, the state is "result" whatever happens.
+      struct TEtatResultat {
+        int32_t& Etat;
+        ~TEtatResultat() { Etat = etResultat; }
+      } resultat{Etat};
+      Expression->Evalue(ValeurCourante, Parametres.NbDecimales, !ChBNonArrondi->isChecked());
+      const std::string valeur = ValeurCourante.VersChaineGroupee();
+      Memo1->SetText(valeur);
+      Expression->Clear();
+      Expression->AjouteValeur(valeur);
+      if (Expression->EtatPgcd == 1 && PgcdAfficherlescoefficientsdeBezout1->isChecked()) {
+        try {
+          FicheBezout->AfficheCoefficients(Expression->PgcdA, Expression->PgcdB,
+                                           Expression->BezoutP, Expression->BezoutQ, Memo1->Text());
+          MontreModal(FicheBezout);
+          Expression->EtatPgcd = -1;
+        } catch (...) {
+        }
+      }
+    } catch (...) {
+      Expression->Clear();
+      echec = true;
+    }
+  }
+  if (echec && !fermeture.Demandee()) throw Exception(MsgEvaluation);
+}
+
+void TFicheNaive::BClearEditClick(QObject*) {
+  if (CalculsEnCours() > 0) return;
+  Memo1->Clear();
+  Memo1->setFocus();
+}
+
+void TFicheNaive::BitBtnClearClick(QObject*) {
+  if (CalculsEnCours() > 0) return;
+  Expression->Clear();
+  Memo1->Clear();
+  Etat = etInitial;
+  Memo1->setFocus();
+}
+
+void TFicheNaive::BitBtnArrClick(QObject*) {
+  if (CalculsEnCours() > 0) return;
+  ValeurCourante.Arrondit(PrecisionCalcul);
+  Memo1->SetText(ValeurCourante.VersChaineArrondie(Parametres.NbDecimales));
+  Memo1->setFocus();
+}
+
+// --- Function keys ------------------------------------------------------------
+
+void TFicheNaive::BitBtnCosClick(QObject* Sender) {
+  if (CalculsEnCours() > 0) return;
+  const int32_t code = Tag(Sender);
+  TGuetteFermeture fermeture(this);
+  try {
+    TCalculEnCours calcul(this);
+    TFocusFinal focus(Memo1);
+    TMultiPrec& x = ValeurCourante;
+    x.ModeAngle = Parametres.UniteAngle;
+    if (Etat == etSaisie || Etat == etInitial) {
+      try {
+        const std::string texte = Memo1->Text();
+        x.AffecteChaine(texte);
+        Expression->AjouteValeur(texte);
+        EditeurValide = true;
+      } catch (const std::exception&) {
+        EditeurValide = false;
+      }
+    }
+    if (!EditeurValide || Memo1->Text().empty()) throw Exception(MsgEditeur);
+
+    const int32_t D = Parametres.NbDecimales;
+    const int32_t P = PrecisionCalcul;
+    const bool H = CBHyperbolique->isChecked();
+    const bool parenthese = Memo1->Text() == ")";
+    auto evalueTout = [&] { Expression->Evalue(x, D, !ChBNonArrondi->isChecked()); };
+    // The function atom enters the expression; after a closing parenthesis
+    // the whole expression is evaluated, else the operation applies to x.
+    auto F = [&](const char* atome, auto operation) {
+      Expression->AjouteChaine(atome);
+      if (parenthese) evalueTout();
+      else operation();
+    };
+    using Arrondie = void (TMultiPrec::*)(const TMultiPrec&, int32_t);
+    auto FA = [&](const char* atome, Arrondie operation) {
+      F(atome, [&] { (x.*operation)(x, P); });
+    };
+    auto FH = [&](const char* atome, Arrondie operation, const char* atomeH, Arrondie operationH) {
+      if (H) FA(atomeH, operationH);
+      else FA(atome, operation);
+    };
+
+    switch (code) {
+      case 6: F("sqr", [&] { x.Carre(x); }); break;
+      case 7: FA("rac", &TMultiPrec::RacineCarree); break;
+      case 12: FA("ln", &TMultiPrec::Ln); break;
+      case 13: FA("exp", &TMultiPrec::Exponentielle); break;
+      case 14: FH("sin", &TMultiPrec::Sinus, "sinH", &TMultiPrec::SinusHyperbolique); break;
+      case 15: FH("cos", &TMultiPrec::Cosinus, "cosH", &TMultiPrec::CosinusHyperbolique); break;
+      case 16: FH("tan", &TMultiPrec::Tangente, "tanH", &TMultiPrec::TangenteHyperbolique); break;
+      case 17:
+        FH("atan", &TMultiPrec::ArcTangente, "atanH", &TMultiPrec::ArcTangenteHyperbolique);
+        break;
+      case 18: FA("inv", &TMultiPrec::Inverse); break;
+      case 40: F("abs", [&] { x.ValeurAbsolue(x); }); break;
+      case 41: F("ent", [&] { x.PartieEntiere(x); }); break;
+      case 42: F("frac", [&] { x.PartieFractionnaire(x); }); break;
+      case 100: F("opp", [&] { x.Oppose(x); }); break;
+      case 125:
+        FH("asin", &TMultiPrec::ArcSinus, "asinH", &TMultiPrec::ArcSinusHyperbolique);
+        break;
+      case 126:
+        FH("acos", &TMultiPrec::ArcCosinus, "acosH", &TMultiPrec::ArcCosinusHyperbolique);
+        break;
+
+      case 20:  // factorial
+      case 24: {  // number of partitions of a set
+        const bool factorielle = code == 20;
+        x.Arrondit(D);
+        if (factorielle && (!x.EstEntier() || x.Signe() < 0)) throw Exception_Cos(MsgFactorielle);
+        if (!factorielle && !x.EstEntier()) throw Exception_Cos(MsgEntierNaturel(x));
+        try {
+          Expression->AjouteChaine(factorielle ? "facto" : "part");
+          if (parenthese) {
+            evalueTout();
+          } else {
+            const int64_t n = x.VersEntier64();
+            std::unique_ptr<TMultiPrec> r;
+            if (factorielle) {
+              r = TMultiPrec::NewFactorielle(n);
+            } else {
+              if (n < INT32_MIN || n > INT32_MAX) throw Exception(MsgEntierNaturel(x));
+              r = TMultiPrec::NewPartitions(static_cast<int32_t>(n));
+            }
+            x.Affecte(*r);
+          }
+        } catch (const EStopCalcul&) {
+          throw;
+        } catch (const std::exception&) {
+          throw Exception_Cos(MsgEntierNaturel(x));
+        }
+        break;
+      }
+
+      case 45: {  // radian/degree conversion
+        if (MontreModal(FicheConversion) != mrOk) break;
+        try {
+          TMultiPrec facteur(Constante(FicheConversion->Sens == 0 ? MPRadVersDegre : MPDegreVersRad));
+          facteur.Arrondit(P + 18);
+          const int32_t debut = DebutDernierOperande(*Expression);
+          if (parenthese && debut >= 0) {
+            ConvertitOperande(*Expression, debut, facteur, x);
+            evalueTout();
+          } else {
+            x.Multiplie(x, facteur);
+            x.Arrondit(P);
+            if (debut >= 0) ConvertitOperande(*Expression, debut, facteur, x);
+          }
+        } catch (const std::exception&) {
+          throw Exception_Cos(MsgConversion);
+        }
+        break;
+      }
+
+      case 50: {  // prime factorisation
+        x.Arrondit(D);
+        if (!x.EstEntier() || x.Signe() <= 0) throw Exception_Cos(MsgFacteursPremiers);
+        FicheDiviseurs->Remplit(x);
+        MontreModal(FicheDiviseurs);
+        break;
+      }
+
+      default:
+        break;
+    }
+    Memo1->SetText(x.VersChaineArrondie(D));
+    Etat = etFonction;
+  } catch (...) {
+    if (!fermeture.Demandee()) throw;
+  }
+}
