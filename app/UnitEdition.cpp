@@ -142,7 +142,7 @@ void TFicheNaive::Memo1Change(QObject*) { EditeurValide = !Memo1->toPlainText().
 
 void TFicheNaive::BitBtnCplusClick(QObject*) {
   if (!EditeurValide) return;
-  if (Etat == 4 || Etat == 5 || Etat == 6)
+  if (Etat == etResultat || Etat == etSaisie || Etat == etFonction)
     MontreMemoires("Cliquez sur le numéro choisi pour mettre dans cette mémoire le contenu de "
                    "l'éditeur",
                    BulleStockage, TFicheVersMem::SensStockage);
@@ -154,7 +154,7 @@ void TFicheNaive::BitBtnCMoinsClick(QObject*) {
                      BulleRappel, TFicheVersMem::SensRappel)) {
     if (const TMultiPrec* m = MemoireRappelee()) {
       Memo1->SetText(m->VersChaineArrondie(Parametres.NbDecimales));
-      Etat = 5;  // etSaisie
+      Etat = etSaisie;
     }
   }
   Memo1->setFocus();

@@ -46,12 +46,14 @@ protected:
         default: nom = std::string("Button") + c; break;
       }
       auto* b = Fenetre->findChild<QPushButton*>(QString::fromStdString(nom));
-      ASSERT_NE(b, nullptr) << nom;
+      ASSERT_NE(b, nullptr) << nom << " in " << Texte;
       QTest::mouseClick(b, Qt::LeftButton);
     }
   }
 };
 
+// What a string of characters leaves: the editor, the window's number (p0,
+// or the algebraic ValeurCourante) and p1; null where it is not checked.
 struct CasClavier {
   const char* Tape;
   const char* Editeur;
@@ -293,6 +295,12 @@ TEST_F(Edition, EditeurValide) {
     e->SetText("(");
     EXPECT_TRUE(valide);
   }
+  // "CE" after a typed number empties the editor and leaves the flag true.
+  FicheNaive->Memo1->SetText("");
+  Tape(FicheNaive, "12");
+  QTest::mouseClick(FicheNaive->BClearEdit, Qt::LeftButton);
+  EXPECT_EQ(FicheNaive->Memo1->Text(), "");
+  EXPECT_TRUE(FicheNaive->EditeurValide);
 }
 
 // Characters that map to nothing are dropped all the same, and the focus goes
@@ -432,4 +440,54 @@ TEST_F(Edition, EchecDepuisLeClavier) {
   EXPECT_EQ(Messages(),
             std::vector<std::string>{"' ' n'est pas une expression numérique correcte."});
   EXPECT_EQ(FichePolonaise->Memo1->Text(), "");
+}
+
+// The algebraic keyboard does what the keys do.
+TEST_F(Edition, ClavierAlgebrique) {
+  const std::string tiers = UnTiers();
+  const CasClavier cas[] = {
+      {"12+3=", "15", "15", nullptr},
+      {"12+3=+1=", "16", "16", nullptr},
+      {"(2+3)*4=", "20", "20", nullptr},
+      {"7-2*3=", "1", "1", nullptr},
+      {"8/2/2=", "2", "2", nullptr},
+      {"1/3=", tiers.c_str(), nullptr, nullptr},
+      {"1,5*2=", "3", "3", nullptr},
+      {"2+3=7", "7", "5", nullptr},
+      {"(", "(", "0", nullptr},
+      {"2*(", "(", "0", nullptr},
+      {"4\r", "4", "0", nullptr, false},
+      {"12\b", "12", "12", nullptr, false},
+      {"9+\b", "", "0", nullptr, false},
+  };
+  for (int passe = 0; passe < 2; ++passe) {
+    for (const CasClavier& c : cas) {
+      if (passe == 1 && !c.AvecTouches) continue;
+      FicheNaive->BitBtnClearClick();
+      FicheNaive->ValeurCourante.Create();
+      if (passe == 0) Tape(FicheNaive, c.Tape);
+      else Clique(FicheNaive, c.Tape);
+      const std::string quoi = std::string(passe == 0 ? "typed " : "keys ") + c.Tape;
+      EXPECT_EQ(FicheNaive->Memo1->Text(), c.Editeur) << quoi;
+      if (c.P0) {
+        EXPECT_EQ(Texte(FicheNaive->ValeurCourante), c.P0) << quoi;
+      }
+      EXPECT_EQ(FicheNaive->focusWidget(), FicheNaive->Memo1) << quoi;
+    }
+  }
+  EXPECT_TRUE(Messages().empty());
+}
+
+// Digits typed while the decimals list has the focus go to the editor; a
+// routine that fails from the keyboard shows its message.
+TEST_F(Edition, ClavierAlgebriqueDepuisLaListeEtEchec) {
+  FicheNaive->CBDecimales->setFocus();
+  Tape(FicheNaive, "7");
+  FicheNaive->CBDecimales->setFocus();
+  Tape(FicheNaive, "5");
+  EXPECT_EQ(FicheNaive->Memo1->Text(), "75");
+  EXPECT_EQ(FicheNaive->CBDecimales->currentText(), "50");
+  EXPECT_EQ(FicheNaive->focusWidget(), FicheNaive->Memo1);
+  Tape(FicheNaive, "+=");
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Expression incorrecte: Evaluation impossible."});
 }

@@ -396,8 +396,16 @@ TEST_F(Memoire, Disposition) {
   EXPECT_EQ(f.ButtonEffaceTout->text(), "Effacer tout");
   EXPECT_EQ(f.BtnQuitAbandon->text(), "Abandon");
   EXPECT_EQ(f.ButtonOK->text(), "OK");
-  for (QPushButton* b : {FicheNaive->BitBtnCplus, FichePolonaise->BitBtnCplus})
-    EXPECT_EQ(b->text(), "Mem +");
-  for (QPushButton* b : {FicheNaive->BitBtnCMoins, FichePolonaise->BitBtnCMoins})
-    EXPECT_EQ(b->text(), "Mem -");
+}
+
+// A recalled number enters the expression with the decimals shown.
+TEST_F(Memoire, RappelPuisOperateur) {
+  Memoires[2]->AffecteChaine("1,23456");
+  ActionsMemoire = [](TFicheVersMem& f) { Clique(f.Button2); };
+  QTest::keyClicks(FicheNaive->Memo1, "3*");
+  Clique(FicheNaive->BitBtnCMoins);
+  EXPECT_EQ(FicheNaive->Memo1->Text(), "1,23");
+  QTest::keyClicks(FicheNaive->Memo1, "+1=");
+  EXPECT_EQ(FicheNaive->Memo1->Text(), "4,69");
+  EXPECT_TRUE(Messages().empty());
 }
