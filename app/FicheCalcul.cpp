@@ -261,6 +261,7 @@ void TFicheCalcul::closeEvent(QCloseEvent* Evenement) {
     Evenement->ignore();
     return;
   }
+  FFermetureDemandee = false;
   if (!FFerme) {
     FFerme = true;
     Fermeture();
@@ -281,7 +282,6 @@ TCalculEnCours::~TCalculEnCours() {
   if (--f->FCalculsEnCours > 0) return;
   f->CurseursNormaux();
   if (f->FFermetureDemandee) {
-    f->FFermetureDemandee = false;
     QTimer::singleShot(0, f, [f] { f->close(); });
   }
 }

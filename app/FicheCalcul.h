@@ -38,6 +38,9 @@ public:
 
   // Calculations of this window under way (hourglass cursors shown).
   int CalculsEnCours() const { return FCalculsEnCours; }
+  // The window was asked to close while a key computed: the calculation is
+  // abandoned without a report and the window closes once it has unwound.
+  bool FermetureDemandee() const { return FFermetureDemandee; }
 
   // Hourglass on every control of the window but the abandon button.
   void CurseursCalcul();

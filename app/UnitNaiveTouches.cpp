@@ -51,25 +51,6 @@ const char* TexteOperateur(int32_t Code) {
   }
 }
 
-// Records whether the window was asked to close while a key computed: the
-// calculation is then abandoned and the window closes once it has unwound,
-// without reporting the abandon.
-class TGuetteFermeture : public QObject {
-public:
-  explicit TGuetteFermeture(QWidget* Fenetre) : FFenetre(Fenetre) { Fenetre->installEventFilter(this); }
-  ~TGuetteFermeture() override {
-    if (FFenetre) FFenetre->removeEventFilter(this);
-  }
-  bool Demandee() const { return FDemandee; }
-  bool eventFilter(QObject* Objet, QEvent* Evenement) override {
-    if (Objet == FFenetre && Evenement->type() == QEvent::Close) FDemandee = true;
-    return false;
-  }
-private:
-  QPointer<QWidget> FFenetre;
-  bool FDemandee = false;
-};
-
 // Gives the focus to the editor when the handler ends, whatever the outcome.
 class TFocusFinal {
 public:
@@ -206,7 +187,6 @@ void TFicheNaive::BOuvParClick(QObject* Sender) {
 
 void TFicheNaive::BEgalClick(QObject*) {
   if (CalculsEnCours() > 0) return;
-  TGuetteFermeture fermeture(this);
   bool echec = false;
   {
     TCalculEnCours calcul(this);
@@ -241,7 +221,7 @@ void TFicheNaive::BEgalClick(QObject*) {
       echec = true;
     }
   }
-  if (echec && !fermeture.Demandee()) throw Exception(MsgEvaluation);
+  if (echec && !FermetureDemandee()) throw Exception(MsgEvaluation);
 }
 
 void TFicheNaive::BClearEditClick(QObject*) {
@@ -270,7 +250,6 @@ void TFicheNaive::BitBtnArrClick(QObject*) {
 void TFicheNaive::BitBtnCosClick(QObject* Sender) {
   if (CalculsEnCours() > 0) return;
   const int32_t code = Tag(Sender);
-  TGuetteFermeture fermeture(this);
   try {
     TCalculEnCours calcul(this);
     TFocusFinal focus(Memo1);
@@ -395,6 +374,6 @@ void TFicheNaive::BitBtnCosClick(QObject* Sender) {
     Memo1->SetText(x.VersChaineArrondie(D));
     Etat = etFonction;
   } catch (...) {
-    if (!fermeture.Demandee()) throw;
+    if (!FermetureDemandee()) throw;
   }
 }

@@ -81,4 +81,8 @@ protected:
   void AppuiEffacement() override { BitBtnFlGMouseDown(BitBtnFlG); }
   void RelacheEffacement() override { BitBtnFlGMouseUp(BitBtnFlG); }
   void Fermeture() override { FormClose(this); }
+
+private:
+  // The body of ToucheFonction.
+  void CalculeFonction(int32_t Code);
 };

@@ -131,6 +131,14 @@ void TFichePolonaise::BitBtnplusClick(QObject* Sender) {
 }
 
 void TFichePolonaise::ToucheFonction(int32_t Code) {
+  try {
+    CalculeFonction(Code);
+  } catch (...) {
+    if (!FermetureDemandee()) throw;
+  }
+}
+
+void TFichePolonaise::CalculeFonction(int32_t Code) {
   // Hourglass cursors until the end, whatever the outcome; a close asked for
   // meanwhile waits until the calculation has unwound.
   TCalculEnCours calcul(this);

@@ -504,13 +504,13 @@ TEST_F(Polonaise, AbandonDUnCalculLong) {
   EXPECT_EQ(F->Memo1->Text(), "200 007");
 }
 
-// Closing during a calculation abandons it; the window closes once it has
-// unwound, the files written.
+// Closing during a calculation abandons it without a report; the window
+// closes once it has unwound, the files written.
 TEST_F(Polonaise, FermetureEnCoursDeCalcul) {
   Tape("2 Empiler 3000");
   QCoreApplication::postEvent(F, new QCloseEvent);
   Touche("Part");
-  EXPECT_EQ(Erreurs(), std::vector<std::string>{"Abandon du calcul."});
+  EXPECT_TRUE(Erreurs().empty());
   EXPECT_EQ(Pile[0]->VersChaine(), "3000");
   EXPECT_EQ(Pile[1]->VersChaine(), "2");
   EXPECT_FALSE(ApplicationTerminee());
