@@ -8,17 +8,9 @@
 #include <vector>
 
 #include "Multiprecision.h"
+#include "OutilsNombres.h"
 
 namespace {
-
-TMultiPrec N(const std::string& s) { return TMultiPrec(s); }
-
-TMultiPrec Groupes(std::vector<int32_t> g, int32_t nbd = 0) {
-  TMultiPrec x;
-  for (const int32_t v : g) x.AjouteGroupe(v);
-  x.NbGroupesDecimaux = nbd;
-  return x;
-}
 
 std::vector<int32_t> G(const TMultiPrec& x) { return x.Groupes(); }
 
@@ -130,14 +122,14 @@ TEST(Arithmetique, SommesEtDifferences) {
 
 TEST(Arithmetique, SommeAvecGroupeHorsBornes) {
   // The top group of a product by a large integer may exceed 10^9 - 1.
-  const TMultiPrec grand = Groupes({0, 999999998, 1999999999});
+  const TMultiPrec grand = DeGroupes({0, 999999998, 1999999999});
   TMultiPrec r;
   r.Ajoute(grand, N("1"));
   EXPECT_EQ(G(r), (std::vector<int32_t>{1, 999999998, 999999999, 1}));
   r.Soustrait(N("0"), grand);
   EXPECT_EQ(G(r), (std::vector<int32_t>{0, -999999998, -999999999, -1}));
   // Groups of mixed signs are harmonised on the sign of the value.
-  r.Ajoute(Groupes({-5, 0, 1}), N("0"));
+  r.Ajoute(DeGroupes({-5, 0, 1}), N("0"));
   EXPECT_EQ(G(r), (std::vector<int32_t>{999999995, 999999999}));
 }
 
@@ -145,11 +137,11 @@ TEST(Arithmetique, ProduitDeGroupesHorsBornes) {
   // 1999999999 999999998 000000000 (a product by a large integer) and groups of
   // mixed signs are multiplied by their values.
   TMultiPrec r;
-  r.Multiplie(Groupes({0, 999999998, 1999999999}), N("3"));
+  r.Multiplie(DeGroupes({0, 999999998, 1999999999}), N("3"));
   EXPECT_EQ(r.VersChaine(), "5999999999999999994000000000");
-  r.Carre(Groupes({0, 999999998, 1999999999}));
+  r.Carre(DeGroupes({0, 999999998, 1999999999}));
   EXPECT_EQ(r.VersChaine(), "3999999999999999992000000000000000004000000000000000000");
-  r.Multiplie(Groupes({-5, 0, 1}, 1), N("-2"));
+  r.Multiplie(DeGroupes({-5, 0, 1}, 1), N("-2"));
   EXPECT_EQ(r.VersChaine(), "-1999999999,99999999");
   VerifieForme(r);
 }
@@ -202,7 +194,7 @@ TEST(Arithmetique, ProduitParEntier) {
       {N("-0,5"), 3, {-500000000, -1}, 1},
       {N("999999999999999999"), INT32_MIN, {-852516352, -999999997, -2147483647}, 0},
       {TMultiPrec(), 5, {}, 0},
-      {Groupes({0, 7, 0}, 2), 3, {0, 21, 0}, 2},  // the form is not touched
+      {DeGroupes({0, 7, 0}, 2), 3, {0, 21, 0}, 2},  // the form is not touched
   };
   for (const Cas& c : cas) {
     TMultiPrec r = N("0,1");
@@ -310,8 +302,8 @@ TEST(Arithmetique, AbandonDuProduitLaisseLaCible) {
 }
 
 TEST(Arithmetique, GroupesBruts) {
-  const TMultiPrec src = Groupes({1, 2, 3, 4, 5}, 1);
-  TMultiPrec r = Groupes({9, 9}, 3);
+  const TMultiPrec src = DeGroupes({1, 2, 3, 4, 5}, 1);
+  TMultiPrec r = DeGroupes({9, 9}, 3);
   r.CopieGroupes(src, 1, 3);
   EXPECT_EQ(G(r), (std::vector<int32_t>{2, 3, 4}));
   EXPECT_EQ(r.NbGroupesDecimaux, 3);

@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "ComplementMultiprec.h"
+#include "OutilsNombres.h"
 
 namespace {
-
-TMultiPrec N(const std::string& s) { return TMultiPrec(s); }
 
 struct Crochets {
   int64_t polls = 0, messages = 0, seuil;

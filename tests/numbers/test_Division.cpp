@@ -8,17 +8,9 @@
 #include <vector>
 
 #include "Multiprecision.h"
+#include "OutilsNombres.h"
 
 namespace {
-
-TMultiPrec N(const std::string& s) { return TMultiPrec(s); }
-
-TMultiPrec Groupes(std::vector<int32_t> g, int32_t nbd = 0) {
-  TMultiPrec x;
-  for (const int32_t v : g) x.AjouteGroupe(v);
-  x.NbGroupesDecimaux = nbd;
-  return x;
-}
 
 // Counts the polls, the message passes and the cursor resets; the peek answers
 // true at its call number `stop`.
@@ -151,7 +143,7 @@ TEST(Division, Echecs) {
   EXPECT_EQ(Message([&] { r.DivisionEntiere(N("7"), N("-2,5"), reste); }),
             "Opérande non entier dans une division entière");
   // The field is read as it is: 4 stored with a zero decimal group is not an integer.
-  EXPECT_EQ(Message([&] { r.DivisionEntiere(Groupes({0, 4}, 1), N("2"), reste); }),
+  EXPECT_EQ(Message([&] { r.DivisionEntiere(DeGroupes({0, 4}, 1), N("2"), reste); }),
             "Opérande non entier dans une division entière");
   EXPECT_EQ(h.curseurs, 6);
   EXPECT_EQ(r.VersChaine(), "5");
@@ -188,10 +180,10 @@ TEST(Division, DivisionEntiere) {
 TEST(Division, GroupesHorsBornes) {
   // A top group beyond 10^9 - 1 (a product by a large integer), groups of mixed signs.
   TMultiPrec q, r;
-  q.DivisionEntiere(Groupes({3, 999999998, 1999999999}), N("7"), r);
+  q.DivisionEntiere(DeGroupes({3, 999999998, 1999999999}), N("7"), r);
   EXPECT_EQ(q.VersChaine(), "285714285714285714000000000");
   EXPECT_EQ(r.VersChaine(), "3");
-  q.DivisionEntiere(N("1000000000000000000000000000000"), Groupes({-5, 0, 1}), r);
+  q.DivisionEntiere(N("1000000000000000000000000000000"), DeGroupes({-5, 0, 1}), r);
   EXPECT_EQ(q.VersChaine(), "1000000000000");
   EXPECT_EQ(r.VersChaine(), "5000000000000");
 }
@@ -294,8 +286,8 @@ TEST(Division, Abandon) {
 TEST(Division, EstimationQuiDepasse32Bits) {
   // (10^18 - 1) / (2 * 10^9 - 1): first estimate 10^9 - 1; rescaled by the top
   // groups it is near 10^18 and only its low 32 bits remain.
-  const TMultiPrec a = Groupes({999999999, 999999999});
-  const TMultiPrec b = Groupes({999999999, 1});
+  const TMultiPrec a = DeGroupes({999999999, 999999999});
+  const TMultiPrec b = DeGroupes({999999999, 1});
   TMultiPrec outil, r, t;
   int32_t suivant = 7;
   EXPECT_EQ(outil.PremierGroupeQuotient(a, b, r, suivant), 500000000);
@@ -337,7 +329,7 @@ TEST(Division, EtapesParGroupe) {
     }
     TMultiPrec attendu, reste;
     attendu.DivisionLongue(a, b, reste, 0);
-    EXPECT_EQ(Groupes(groupes).VersChaine(), attendu.VersChaine()) << essai;
+    EXPECT_EQ(DeGroupes(groupes).VersChaine(), attendu.VersChaine()) << essai;
     EXPECT_EQ(r.VersChaine(), reste.VersChaine()) << essai;
   }
 }

@@ -9,10 +9,9 @@
 #include <sstream>
 
 #include "Multiprecision.h"
+#include "OutilsNombres.h"
 
 namespace {
-
-TMultiPrec N(const std::string& s) { return TMultiPrec(s); }
 
 // Exact values of tests/data/Entiers.txt, by the words before the value.
 const std::map<std::string, std::string>& Valeurs() {

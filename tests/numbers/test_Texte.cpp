@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "Multiprecision.h"
+#include "OutilsNombres.h"
 
 namespace {
 
 using Groupes = std::vector<int32_t>;
 const char* const Incorrecte = "Expression numérique incorrecte ou chaîne vide";
-
-TMultiPrec N(const std::string& s) { return TMultiPrec(s); }
 
 std::string Chiffres(std::mt19937& rng, size_t n) {
   std::string s;

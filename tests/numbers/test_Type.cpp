@@ -7,19 +7,11 @@
 #include <vector>
 
 #include "Multiprecision.h"
+#include "OutilsNombres.h"
 
 namespace {
 
 using Groupes = std::vector<int32_t>;
-
-TMultiPrec DeGroupes(const Groupes& g, int32_t nd) {
-  TMultiPrec x;
-  for (int32_t v : g) x.AjouteGroupe(v);
-  x.NbGroupesDecimaux = nd;
-  return x;
-}
-
-TMultiPrec N(const std::string& s) { return TMultiPrec(s); }
 
 // Resets the hooks after each test that installs them.
 class Crochets : public ::testing::Test {
