@@ -18,3 +18,34 @@ inline TMultiPrec DeGroupes(const std::vector<int32_t>& g, int32_t nd = 0) {
   x.NbGroupesDecimaux = nd;
   return x;
 }
+
+// Counts the abandon polls, the message passes and the cursor resets; the
+// poll answers true at its call number `stop` only (never when stop is -1).
+struct CrochetsAuAppel {
+  int64_t sondages = 0, messages = 0, curseurs = 0;
+  int64_t stop;
+  explicit CrochetsAuAppel(int64_t s = -1) : stop(s) {
+    CrochetAbandonEnAttente = [this](void*) { return ++sondages == stop; };
+    CrochetTraiteMessages = [this] { ++messages; };
+    CrochetCurseurParDefaut = [this] { ++curseurs; };
+  }
+  ~CrochetsAuAppel() {
+    CrochetAbandonEnAttente = nullptr;
+    CrochetTraiteMessages = nullptr;
+    CrochetCurseurParDefaut = nullptr;
+  }
+};
+
+// Counts the abandon polls and message passes; the poll answers true from
+// its `seuil`-th call on (never when seuil is 0).
+struct CrochetsAuSeuil {
+  int64_t polls = 0, messages = 0, seuil;
+  explicit CrochetsAuSeuil(int64_t s = 0) : seuil(s) {
+    CrochetAbandonEnAttente = [this](void*) { return ++polls >= seuil && seuil > 0; };
+    CrochetTraiteMessages = [this] { ++messages; };
+  }
+  ~CrochetsAuSeuil() {
+    CrochetAbandonEnAttente = nullptr;
+    CrochetTraiteMessages = nullptr;
+  }
+};

@@ -14,16 +14,6 @@ namespace {
 
 std::vector<int32_t> G(const TMultiPrec& x) { return x.Groupes(); }
 
-// Counts the abandon polls; answers true from the call number `stop` on.
-struct CompteurAbandon {
-  int64_t appels = 0;
-  int64_t stop;
-  explicit CompteurAbandon(int64_t s = -1) : stop(s) {
-    CrochetAbandonEnAttente = [this](void*) { return ++appels == stop; };
-  }
-  ~CompteurAbandon() { CrochetAbandonEnAttente = nullptr; }
-};
-
 // A random normalised number of `groupes` groups, `decimaux` of them after the point.
 TMultiPrec Aleatoire(std::mt19937_64& rng, int groupes, int decimaux, bool negatif) {
   std::uniform_int_distribution<int32_t> chiffre(0, 999999999);
@@ -162,19 +152,19 @@ TEST(Arithmetique, OperandeEgalCible) {
 }
 
 TEST(Arithmetique, SondagesDeLaSomme) {
-  CompteurAbandon c;
+  CrochetsAuAppel c;
   TMultiPrec r;
   r.Ajoute(N("7"), N("0,000000000000000000001"));  // three decimal groups
-  EXPECT_EQ(c.appels, 3);
+  EXPECT_EQ(c.sondages, 3);
   r.Soustrait(N("0,000000000000000000001"), N("7"));
-  EXPECT_EQ(c.appels, 6);
+  EXPECT_EQ(c.sondages, 6);
   r.Ajoute(N("123456789123456789"), N("-5"));
   r.Ajoute(N("1,5"), N("2,25"));
-  EXPECT_EQ(c.appels, 6);
+  EXPECT_EQ(c.sondages, 6);
 }
 
 TEST(Arithmetique, AbandonDeLaSommeLaisseLaCible) {
-  CompteurAbandon c(2);
+  CrochetsAuAppel c(2);
   TMultiPrec r = N("42");
   try {
     r.Ajoute(N("7"), N("0,000000000000000000001"));
@@ -277,27 +267,27 @@ TEST(Arithmetique, CarreDeNeufs) {
 }
 
 TEST(Arithmetique, SondagesDuProduit) {
-  CompteurAbandon c;
+  CrochetsAuAppel c;
   TMultiPrec r;
   r.Multiplie(N("5"), N("1000000000000000000,5"));  // four groups
-  EXPECT_EQ(c.appels, 6);
+  EXPECT_EQ(c.sondages, 6);
   r.Multiplie(N("1000000000000000000,5"), N("5"));
-  EXPECT_EQ(c.appels, 6);
+  EXPECT_EQ(c.sondages, 6);
   r.Carre(N("1000000000000000000,5"));
-  EXPECT_EQ(c.appels, 12);
+  EXPECT_EQ(c.sondages, 12);
   r.Multiplie(N("0"), N("1000000000000000000,5"));
-  EXPECT_EQ(c.appels, 12);
+  EXPECT_EQ(c.sondages, 12);
 }
 
 TEST(Arithmetique, AbandonDuProduitLaisseLaCible) {
-  CompteurAbandon c(5);
+  CrochetsAuAppel c(5);
   TMultiPrec x = N("1000000000000000000,5");
   try {
     x.Carre(x);
     FAIL() << "no abandon";
   } catch (const EStopCalcul&) {
   }
-  EXPECT_EQ(c.appels, 5);
+  EXPECT_EQ(c.sondages, 5);
   EXPECT_EQ(x.VersChaine(), "1000000000000000000,5");
 }
 

@@ -9,18 +9,6 @@
 
 namespace {
 
-struct Crochets {
-  int64_t polls = 0, messages = 0, seuil;
-  explicit Crochets(int64_t s = 0) : seuil(s) {
-    CrochetAbandonEnAttente = [this](void*) { return ++polls >= seuil && seuil > 0; };
-    CrochetTraiteMessages = [this] { ++messages; };
-  }
-  ~Crochets() {
-    CrochetAbandonEnAttente = nullptr;
-    CrochetTraiteMessages = nullptr;
-  }
-};
-
 using Facteurs = std::vector<std::pair<std::string, int32_t>>;
 
 Facteurs Liste(const TListeDiviseurs& L) {
@@ -105,7 +93,7 @@ TEST(Factorise, MemesResultatsEtPollsAvecLesOperationsDeLaBibliotheque) {
   // switches over in the middle.
   for (const auto& c : Table()) {
     TListeDiviseurs natif;
-    Crochets attendu;
+    CrochetsAuSeuil attendu;
     Factorise(N(c.n), natif);
     const int64_t polls = attendu.polls, messages = attendu.messages;
     for (uint64_t limite : {2ULL, 3ULL, 1000ULL}) {
@@ -162,13 +150,13 @@ TEST(Factorise, AjouteDiviseurPrendLeNombre) {
 TEST(Factorise, AbandonGardeLesFacteursTrouves) {
   TListeDiviseurs L;
   {
-    Crochets c(1000);
+    CrochetsAuSeuil c(1000);
     EXPECT_THROW(Factorise(N("1000000000027999999999571"), L), EStopCalcul);
     EXPECT_EQ(c.polls, 1000);
   }
   EXPECT_EQ(L.Count(), 0);
   {
-    Crochets c(1000);  // 24 * (two primes near 10^12)
+    CrochetsAuSeuil c(1000);  // 24 * (two primes near 10^12)
     EXPECT_THROW(Factorise(N("24000000000671999999989704"), L), EStopCalcul);
   }
   EXPECT_EQ(Liste(L), (Facteurs{{"2", 3}, {"3", 1}}));

@@ -12,23 +12,6 @@
 
 namespace {
 
-// Counts the polls, the message passes and the cursor resets; the peek answers
-// true at its call number `stop`.
-struct Crochets {
-  int64_t sondages = 0, messages = 0, curseurs = 0;
-  int64_t stop;
-  explicit Crochets(int64_t s = -1) : stop(s) {
-    CrochetAbandonEnAttente = [this](void*) { return ++sondages == stop; };
-    CrochetTraiteMessages = [this] { ++messages; };
-    CrochetCurseurParDefaut = [this] { ++curseurs; };
-  }
-  ~Crochets() {
-    CrochetAbandonEnAttente = nullptr;
-    CrochetTraiteMessages = nullptr;
-    CrochetCurseurParDefaut = nullptr;
-  }
-};
-
 std::string Message(const std::function<void()>& f) {
   try {
     f();
@@ -123,7 +106,7 @@ TEST(Division, Inverse) {
 }
 
 TEST(Division, Echecs) {
-  Crochets h;
+  CrochetsAuAppel h;
   TMultiPrec r = N("5");
   EXPECT_EQ(Message([&] { r.Divise(N("1"), N("0"), 5); }), "Division par zéro");
   EXPECT_EQ(h.curseurs, 1);
@@ -229,7 +212,7 @@ TEST(Division, SondagesEtMessages) {
   {
     // 1 / 3 to 5 decimals: two zero groups appended (two polls), two quotient groups,
     // the second followed by one poll and one message pass.
-    Crochets h;
+    CrochetsAuAppel h;
     TMultiPrec r;
     r.Divise(N("1"), N("3"), 5);
     EXPECT_EQ(h.sondages, 3);
@@ -237,7 +220,7 @@ TEST(Division, SondagesEtMessages) {
   }
   {
     // 1 / 7 to 1000 decimals: 113 zero groups, 113 quotient groups.
-    Crochets h;
+    CrochetsAuAppel h;
     TMultiPrec r;
     r.Divise(N("1"), N("7"), 1000);
     EXPECT_EQ(h.sondages, 113 + 112);
@@ -245,7 +228,7 @@ TEST(Division, SondagesEtMessages) {
   }
   {
     // Integer division whose top groups already exceed the divisor: 3 quotient groups.
-    Crochets h;
+    CrochetsAuAppel h;
     TMultiPrec q, r;
     q.DivisionEntiere(N("5000000000000000000000000000"), N("4000000000"), r);
     EXPECT_EQ(q.VersChaine(), "1250000000000000000");
@@ -253,7 +236,7 @@ TEST(Division, SondagesEtMessages) {
     EXPECT_EQ(h.messages, 2);
   }
   {
-    Crochets h;
+    CrochetsAuAppel h;
     TMultiPrec q, r;
     q.DivisionEntiere(N("3"), N("5000000000000"), r);
     EXPECT_EQ(h.sondages, 0);
@@ -263,7 +246,7 @@ TEST(Division, SondagesEtMessages) {
 
 TEST(Division, Abandon) {
   for (const int64_t stop : {1, 50, 150, 225}) {
-    Crochets h(stop);
+    CrochetsAuAppel h(stop);
     const TMultiPrec a = N("1"), b = N("7");
     TMultiPrec r = N("-12,5");
     r.ModeAngle = 1;
@@ -275,7 +258,7 @@ TEST(Division, Abandon) {
     EXPECT_EQ(a.VersChaine(), "1");
     EXPECT_EQ(b.VersChaine(), "7");
   }
-  Crochets h(2);
+  CrochetsAuAppel h(2);
   TMultiPrec q = N("4"), reste = N("6");
   EXPECT_EQ(Message([&] { q.DivisionEntiere(N("5000000000000000000000000000"), N("3"), reste); }),
             "Abandon du calcul");

@@ -29,20 +29,6 @@ const std::map<std::string, std::string>& Valeurs() {
   return valeurs;
 }
 
-// Counts the abandon polls and message passes; the poll answers true from
-// its `seuil`-th call on (never when seuil is 0).
-struct Crochets {
-  int64_t polls = 0, messages = 0, seuil;
-  explicit Crochets(int64_t s = 0) : seuil(s) {
-    CrochetAbandonEnAttente = [this](void*) { return ++polls >= seuil && seuil > 0; };
-    CrochetTraiteMessages = [this] { ++messages; };
-  }
-  ~Crochets() {
-    CrochetAbandonEnAttente = nullptr;
-    CrochetTraiteMessages = nullptr;
-  }
-};
-
 template <class F>
 std::string Message(F f) {
   try {
@@ -107,7 +93,7 @@ TEST(Factorielle, NegatifEtReexecution) {
 }
 
 TEST(Factorielle, UnPollEtUnPassageDeMessagesParMultiplication) {
-  Crochets c;
+  CrochetsAuSeuil c;
   TMultiPrec x;
   x.CreateFactorielle(10);  // 10 x 9 x ... x 1: nine multiplications
   EXPECT_EQ(x.VersChaine(), "3628800");
@@ -151,7 +137,7 @@ TEST(Combinaisons, SymetrieEtRegleDePascal) {
 TEST(Combinaisons, MemesPollsQueLesOperationsDeLaBibliotheque) {
   // The same loop written with Multiplie and DivisionEntiere.
   const int64_t n = 300, p = 120;
-  Crochets attendu;
+  CrochetsAuSeuil attendu;
   TMultiPrec r = N("1"), f, i, reste;
   for (int64_t k = 1; k <= p; ++k) {
     f = N(std::to_string(n - k + 1));
@@ -190,7 +176,7 @@ TEST(Partitions, RefusEtPolls) {
   EXPECT_EQ(Message([&] { x.CreatePartitions(0); }), msg);
   EXPECT_EQ(Message([&] { x.CreatePartitions(-1); }), msg);
   EXPECT_EQ(x.ModeAngle, 1);
-  Crochets c;
+  CrochetsAuSeuil c;
   x.CreatePartitions(30);  // (30 - 2)(30 - 1) / 2 inner steps
   EXPECT_EQ(x.VersChaine(), "846749014511809332450147");
   EXPECT_EQ(c.polls, 406);
@@ -309,7 +295,7 @@ TEST(Abandon, LesCalculsLongsSArretentEtLeNombreResteVivant) {
     TMultiPrec x = N("123");
     x.ModeAngle = 1;
     {
-      Crochets crochets(2000);
+      CrochetsAuSeuil crochets(2000);
       try {
         c.calcul(x);
         ADD_FAILURE() << c.nom << " was not abandoned";
@@ -326,7 +312,7 @@ TEST(Abandon, LesCalculsLongsSArretentEtLeNombreResteVivant) {
 
 TEST(Abandon, PasseSansChangementParLePPCMEtLesCombinaisons) {
   TMultiPrec x;
-  Crochets crochets(1);
+  CrochetsAuSeuil crochets(1);
   // Multiplying by a two-group number polls once.
   EXPECT_THROW(x.PPCM(N("123456789123456789"), N("987654321987654321")), EStopCalcul);
   EXPECT_THROW(x.CreateCombinaisons(1000000000000, 3), EStopCalcul);
