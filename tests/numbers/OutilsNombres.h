@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -49,3 +50,23 @@ struct CrochetsAuSeuil {
     CrochetTraiteMessages = nullptr;
   }
 };
+
+// A random normalised number of `groupes` groups, `decimaux` of them after the
+// point. Each group is one of `extremes` (each with odds 1 in
+// extremes.size() + 6), else any; the top group is never zero.
+inline TMultiPrec NombreAleatoire(std::mt19937_64& rng, int groupes, int decimaux, bool negatif,
+                                  const std::vector<int32_t>& extremes) {
+  const int nbExtremes = static_cast<int>(extremes.size());
+  std::uniform_int_distribution<int32_t> chiffre(0, 999999999);
+  std::uniform_int_distribution<int> forme(0, nbExtremes + 5);
+  TMultiPrec x;
+  for (int i = 0; i < groupes; ++i) {
+    const int f = forme(rng);
+    int32_t g = f < nbExtremes ? extremes[static_cast<size_t>(f)] : chiffre(rng);
+    if (i == groupes - 1 && g == 0) g = 1;
+    x.AjouteGroupe(negatif ? -g : g);
+  }
+  x.NbGroupesDecimaux = decimaux;
+  x.Normalise();
+  return x;
+}

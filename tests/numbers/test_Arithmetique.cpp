@@ -14,25 +14,10 @@ namespace {
 
 std::vector<int32_t> G(const TMultiPrec& x) { return x.Groupes(); }
 
-// A random normalised number of `groupes` groups, `decimaux` of them after the point.
+// A random operand; groups of zeros or nines now and then, so that borrows
+// and carries run across them.
 TMultiPrec Aleatoire(std::mt19937_64& rng, int groupes, int decimaux, bool negatif) {
-  std::uniform_int_distribution<int32_t> chiffre(0, 999999999);
-  std::uniform_int_distribution<int> forme(0, 7);
-  TMultiPrec x;
-  for (int i = 0; i < groupes; ++i) {
-    // Extreme groups now and then: borrows and carries run across them.
-    int32_t g;
-    switch (forme(rng)) {
-      case 0: g = 0; break;
-      case 1: g = 999999999; break;
-      default: g = chiffre(rng);
-    }
-    if (i == groupes - 1 && g == 0) g = 1;
-    x.AjouteGroupe(negatif ? -g : g);
-  }
-  x.NbGroupesDecimaux = decimaux;
-  x.Normalise();
-  return x;
+  return NombreAleatoire(rng, groupes, decimaux, negatif, {0, 999999999});
 }
 
 // Value modulo p of the integer formed by all the groups (the decimal point ignored).

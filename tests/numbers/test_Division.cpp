@@ -21,25 +21,9 @@ std::string Message(const std::function<void()>& f) {
   return "";
 }
 
+// A random operand; groups of 0, 1, 999999999 and 500000000 now and then.
 TMultiPrec Aleatoire(std::mt19937_64& rng, int groupes, int decimaux, bool negatif) {
-  std::uniform_int_distribution<int32_t> chiffre(0, 999999999);
-  std::uniform_int_distribution<int> forme(0, 9);
-  TMultiPrec x;
-  for (int i = 0; i < groupes; ++i) {
-    int32_t g;
-    switch (forme(rng)) {
-      case 0: g = 0; break;
-      case 1: g = 999999999; break;
-      case 2: g = 1; break;
-      case 3: g = 500000000; break;
-      default: g = chiffre(rng);
-    }
-    if (i == groupes - 1 && g == 0) g = 1;
-    x.AjouteGroupe(negatif ? -g : g);
-  }
-  x.NbGroupesDecimaux = decimaux;
-  x.Normalise();
-  return x;
+  return NombreAleatoire(rng, groupes, decimaux, negatif, {0, 999999999, 1, 500000000});
 }
 
 TMultiPrec Abs(const TMultiPrec& x) {
