@@ -70,3 +70,32 @@ inline TMultiPrec NombreAleatoire(std::mt19937_64& rng, int groupes, int decimau
   x.Normalise();
   return x;
 }
+
+// n random decimal digits.
+inline std::string Chiffres(std::mt19937& rng, size_t n) {
+  std::string s;
+  for (size_t i = 0; i < n; ++i) s += static_cast<char>('0' + rng() % 10);
+  return s;
+}
+
+// Oracle on strings: a decimal value in canonical form (no leading or trailing
+// zeros), and its plain text ("0" for zero).
+struct Decimal {
+  bool negatif = false;
+  std::string entier, fraction;  // entier without leading zeros, fraction without trailing
+};
+
+inline Decimal Canonique(bool negatif, std::string e, std::string f) {
+  size_t z = e.find_first_not_of('0');
+  e = z == std::string::npos ? "" : e.substr(z);
+  while (!f.empty() && f.back() == '0') f.pop_back();
+  Decimal d{negatif && !(e.empty() && f.empty()), e, f};
+  return d;
+}
+
+inline std::string Texte(const Decimal& d) {
+  std::string s = d.negatif ? "-" : "";
+  s += d.entier.empty() ? "0" : d.entier;
+  if (!d.fraction.empty()) s += "," + d.fraction;
+  return s;
+}

@@ -13,26 +13,9 @@ namespace {
 using Groupes = std::vector<int32_t>;
 const char* const Incorrecte = "Expression numérique incorrecte ou chaîne vide";
 
-std::string Chiffres(std::mt19937& rng, size_t n) {
-  std::string s;
-  for (size_t i = 0; i < n; ++i) s += static_cast<char>('0' + rng() % 10);
-  return s;
-}
-
-// Oracle on strings: the canonical plain text of sign, integer and fraction digits.
-std::string Canonique(bool negatif, std::string e, std::string f) {
-  size_t z = e.find_first_not_of('0');
-  e = z == std::string::npos ? "0" : e.substr(z);
-  while (!f.empty() && f.back() == '0') f.pop_back();
-  std::string s = e;
-  if (!f.empty()) s += "," + f;
-  if (negatif && s != "0") s = "-" + s;
-  return s;
-}
-
 // Oracle: rounding half away from zero to n >= 0 decimals, on strings.
 std::string ArrondiOracle(bool negatif, std::string e, std::string f, size_t n) {
-  if (f.size() <= n) return Canonique(negatif, e, f);
+  if (f.size() <= n) return Texte(Canonique(negatif, e, f));
   const bool monte = f[n] >= '5';
   f.resize(n);
   if (monte) {
@@ -46,7 +29,7 @@ std::string ArrondiOracle(bool negatif, std::string e, std::string f, size_t n) 
     e = d.substr(0, d.size() - n);
     f = d.substr(d.size() - n);
   }
-  return Canonique(negatif, e, f);
+  return Texte(Canonique(negatif, e, f));
 }
 
 }  // namespace
@@ -254,7 +237,7 @@ TEST(Texte, Aleatoire) {
     if (le + lf == 0) continue;
     std::string texte = (negatif ? "-" : "") + e + (lf || rng() % 2 ? "," : "") + f;
     const TMultiPrec x(texte);
-    const std::string plain = Canonique(negatif, e, f);
+    const std::string plain = Texte(Canonique(negatif, e, f));
     ASSERT_EQ(x.VersChaine(), plain) << texte;
 
     // The same value written with its point moved and an exponent.

@@ -172,21 +172,7 @@ TEST(Type, CompareCas) {
 
 namespace {
 
-// Oracle: canonical decimal text (no leading or trailing zeros, "0" for zero)
-// and its comparison, on strings only.
-struct Decimal {
-  bool negatif = false;
-  std::string entier, fraction;  // entier without leading zeros, fraction without trailing
-};
-
-Decimal Canonique(bool negatif, std::string e, std::string f) {
-  size_t z = e.find_first_not_of('0');
-  e = z == std::string::npos ? "" : e.substr(z);
-  while (!f.empty() && f.back() == '0') f.pop_back();
-  Decimal d{negatif && !(e.empty() && f.empty()), e, f};
-  return d;
-}
-
+// Oracle: comparison of canonical decimals, on strings only.
 int CompareMagnitude(const Decimal& a, const Decimal& b) {
   if (a.entier.size() != b.entier.size()) return a.entier.size() < b.entier.size() ? -1 : 1;
   if (int c = a.entier.compare(b.entier)) return c < 0 ? -1 : 1;
@@ -201,19 +187,6 @@ int CompareOracle(const Decimal& a, const Decimal& b) {
   int sa = signe(a), sb = signe(b);
   if (sa != sb) return sa < sb ? -1 : 1;
   return sa * CompareMagnitude(a, b);
-}
-
-std::string Texte(const Decimal& d) {
-  std::string s = d.negatif ? "-" : "";
-  s += d.entier.empty() ? "0" : d.entier;
-  if (!d.fraction.empty()) s += "," + d.fraction;
-  return s;
-}
-
-std::string Chiffres(std::mt19937& rng, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += static_cast<char>('0' + rng() % 10);
-  return s;
 }
 
 // Random values of 0 to 60 digits each side, often sharing a prefix.
