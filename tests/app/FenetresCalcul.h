@@ -23,6 +23,15 @@
 #include "UnitNaive.h"
 #include "UnitPolonaise.h"
 
+// The texts of the recorded requests of one kind.
+inline std::vector<std::string> Textes(const std::vector<TDemandeModale>& demandes,
+                                       TGenreModal genre) {
+  std::vector<std::string> m;
+  for (const auto& d : demandes)
+    if (d.Genre == genre) m.push_back(d.Texte);
+  return m;
+}
+
 class FenetresCalcul : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -74,17 +83,9 @@ protected:
     QCoreApplication::processEvents();
   }
 
-  std::vector<std::string> Messages() const {
-    std::vector<std::string> m;
-    for (const auto& d : Demandes)
-      if (d.Genre == TGenreModal::Erreur) m.push_back(d.Texte);
-    return m;
-  }
+  std::vector<std::string> Messages() const { return Textes(Demandes, TGenreModal::Erreur); }
   std::vector<std::string> Confirmations() const {
-    std::vector<std::string> m;
-    for (const auto& d : Demandes)
-      if (d.Genre == TGenreModal::Confirmation) m.push_back(d.Texte);
-    return m;
+    return Textes(Demandes, TGenreModal::Confirmation);
   }
 
   static std::string Texte(const TMultiPrec& x) { return x.VersChaine(); }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Editeur.h"
+#include "FenetresCalcul.h"
 #include "Multiprecision.h"
 #include "Parametres.h"
 #include "Platform.h"
@@ -88,12 +89,7 @@ protected:
     FicheInit->FormActivate();
     QCoreApplication::processEvents();
   }
-  std::vector<std::string> Messages() const {
-    std::vector<std::string> m;
-    for (const auto& d : Demandes)
-      if (d.Genre == TGenreModal::Erreur) m.push_back(d.Texte);
-    return m;
-  }
+  std::vector<std::string> Messages() const { return Textes(Demandes, TGenreModal::Erreur); }
 
   QTemporaryDir Dossier;
   QString AncienDossier;

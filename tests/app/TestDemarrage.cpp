@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "FenetresCalcul.h"
 #include "Multiprecision.h"
 #include "Platform.h"
 #include "UnitInit.h"
@@ -65,12 +66,7 @@ protected:
     FicheInit->FormActivate();
   }
 
-  std::vector<std::string> Erreurs() const {
-    std::vector<std::string> e;
-    for (const auto& d : Demandes)
-      if (d.Genre == TGenreModal::Erreur) e.push_back(d.Texte);
-    return e;
-  }
+  std::vector<std::string> Erreurs() const { return Textes(Demandes, TGenreModal::Erreur); }
 };
 
 }  // namespace

@@ -20,6 +20,7 @@
 
 #include "ColorBtn.h"
 #include "Editeur.h"
+#include "FenetresCalcul.h"
 #include "Multiprecision.h"
 #include "Parametres.h"
 #include "Platform.h"
@@ -145,12 +146,7 @@ protected:
     }
   }
 
-  std::vector<std::string> Erreurs() const {
-    std::vector<std::string> m;
-    for (const auto& d : Demandes)
-      if (d.Genre == TGenreModal::Erreur) m.push_back(d.Texte);
-    return m;
-  }
+  std::vector<std::string> Erreurs() const { return Textes(Demandes, TGenreModal::Erreur); }
   std::vector<QWidget*> FenetresMontrees() const {
     std::vector<QWidget*> w;
     for (const auto& d : Demandes)
