@@ -1,7 +1,5 @@
-// Fixture of the tests that drive a calculator window: the program's windows
-// made in an empty working folder and started; error and confirmation boxes
-// answered by the test hook and recorded; the memory window shown for real,
-// driven by the actions a test gives.
+// Fixtures of the tests that drive the program's windows: made in an empty
+// working folder, every box answered by the test hook and recorded.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -32,7 +30,8 @@ inline std::vector<std::string> Textes(const std::vector<TDemandeModale>& demand
   return m;
 }
 
-class FenetresCalcul : public ::testing::Test {
+// The windows made, not yet started; every box is answered OK.
+class FenetresDansUnDossier : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(Dossier.isValid());
@@ -41,8 +40,6 @@ protected:
     DefinitCrochetModal([this](const TDemandeModale& d) { return Repond(d); });
     Parametres = TParametres();
     CreeFenetres();
-    FicheInit->FormActivate();
-    QCoreApplication::processEvents();
     Demandes.clear();  // the missing constant files
   }
   void TearDown() override {
@@ -52,7 +49,37 @@ protected:
     QDir::setCurrent(AncienDossier);
   }
 
-  int Repond(const TDemandeModale& d) {
+  virtual int Repond(const TDemandeModale& d) {
+    Demandes.push_back(d);
+    return mrOk;
+  }
+
+  // The first activation of the start-up window: files read, window shown.
+  void Demarre() {
+    FicheInit->FormActivate();
+    QCoreApplication::processEvents();
+  }
+
+  std::vector<std::string> Messages() const { return Textes(Demandes, TGenreModal::Erreur); }
+
+  QTemporaryDir Dossier;
+  QString AncienDossier;
+  std::vector<TDemandeModale> Demandes;
+};
+
+// The windows made and started; confirmations answered by
+// ReponseConfirmation; the memory window shown for real, driven by the
+// actions a test gives.
+class FenetresCalcul : public FenetresDansUnDossier {
+protected:
+  void SetUp() override {
+    FenetresDansUnDossier::SetUp();
+    if (HasFatalFailure()) return;
+    Demarre();
+    Demandes.clear();  // the missing constant files
+  }
+
+  int Repond(const TDemandeModale& d) override {
     Demandes.push_back(d);
     switch (d.Genre) {
       case TGenreModal::Confirmation:
@@ -83,16 +110,12 @@ protected:
     QCoreApplication::processEvents();
   }
 
-  std::vector<std::string> Messages() const { return Textes(Demandes, TGenreModal::Erreur); }
   std::vector<std::string> Confirmations() const {
     return Textes(Demandes, TGenreModal::Confirmation);
   }
 
   static std::string Texte(const TMultiPrec& x) { return x.VersChaine(); }
 
-  QTemporaryDir Dossier;
-  QString AncienDossier;
-  std::vector<TDemandeModale> Demandes;
   int ReponseConfirmation = mrYes;
   std::function<void(TFicheVersMem&)> ActionsMemoire;
   int OuverturesMemoire = 0;

@@ -52,29 +52,10 @@ TOctets VingtZeros() {
   return b;
 }
 
-// The windows of the program made in an empty working folder; every box is
-// answered by the test hook and recorded.
-class Cadre : public ::testing::Test {
+// The windows of the program made in an empty working folder, started by the
+// test itself; every box is answered OK and recorded.
+class Cadre : public FenetresDansUnDossier {
 protected:
-  void SetUp() override {
-    ASSERT_TRUE(Dossier.isValid());
-    AncienDossier = QDir::currentPath();
-    QDir::setCurrent(Dossier.path());
-    DefinitCrochetModal([this](const TDemandeModale& d) {
-      Demandes.push_back(d);
-      return mrOk;
-    });
-    Parametres = TParametres();
-    CreeFenetres();
-    Demandes.clear();  // the missing constant files
-  }
-  void TearDown() override {
-    DetruitFenetres();
-    DefinitCrochetModal(nullptr);
-    AnnuleTerminaison();
-    QDir::setCurrent(AncienDossier);
-  }
-
   std::string Chemin(const char* nom) const { return CheminTravail(nom); }
   void EcritFichier(const char* nom, const TOctets& b) const {
     std::ofstream f(Chemin(nom), std::ios::binary);
@@ -84,16 +65,6 @@ protected:
     std::ifstream f(Chemin(nom), std::ios::binary);
     return TOctets(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
   }
-  // The first activation of the start-up window: files read, window shown.
-  void Demarre() {
-    FicheInit->FormActivate();
-    QCoreApplication::processEvents();
-  }
-  std::vector<std::string> Messages() const { return Textes(Demandes, TGenreModal::Erreur); }
-
-  QTemporaryDir Dossier;
-  QString AncienDossier;
-  std::vector<TDemandeModale> Demandes;
 };
 
 const TOctets ParametresParDefaut = Mots({1, 50, 0, 0, 1, 1});
