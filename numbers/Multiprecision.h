@@ -174,6 +174,10 @@ public:
   void PGCD(const TMultiPrec& a, const TMultiPrec& b);
   void PPCM(const TMultiPrec& a, const TMultiPrec& b);
   void Bezout(const TMultiPrec& a, const TMultiPrec& b, TMultiPrec& u, TMultiPrec& v);
+private:
+  // Swaps the values (groups and decimal groups) of x and y; ModeAngle stays.
+  static void EchangeValeurs(TMultiPrec& x, TMultiPrec& y);
+public:
 
   // --- Constants and constant files ----------------------------------------------------------
   void CreateFichier(const std::string& fileName);

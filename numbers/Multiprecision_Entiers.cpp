@@ -222,12 +222,13 @@ void VerifieOperandesPGCD(const TMultiPrec& a, const TMultiPrec& b) {
 
 }  // namespace
 
+void TMultiPrec::EchangeValeurs(TMultiPrec& x, TMultiPrec& y) {
+  x.FGroupes.swap(y.FGroupes);
+  std::swap(x.NbGroupesDecimaux, y.NbGroupesDecimaux);
+}
+
 void TMultiPrec::PGCD(const TMultiPrec& A, const TMultiPrec& B) {
   VerifieOperandesPGCD(A, B);
-  auto Echange = [](TMultiPrec& x, TMultiPrec& y) {
-    x.FGroupes.swap(y.FGroupes);
-    std::swap(x.NbGroupesDecimaux, y.NbGroupesDecimaux);
-  };
   TMultiPrec a, b;
   a.ValeurAbsolue(A);
   b.ValeurAbsolue(B);
@@ -243,8 +244,8 @@ void TMultiPrec::PGCD(const TMultiPrec& A, const TMultiPrec& B) {
   for (;;) {
     q.DivisionEntiere(a, b, r);
     if (r.Signe() == 0) break;
-    Echange(a, b);  // a := b
-    Echange(b, r);  // b := r
+    EchangeValeurs(a, b);  // a := b
+    EchangeValeurs(b, r);  // b := r
   }
   Affecte(b);
 }
@@ -265,10 +266,6 @@ void TMultiPrec::PPCM(const TMultiPrec& A, const TMultiPrec& B) {
 
 void TMultiPrec::Bezout(const TMultiPrec& A, const TMultiPrec& B, TMultiPrec& U, TMultiPrec& V) {
   VerifieOperandesPGCD(A, B);
-  auto Echange = [](TMultiPrec& x, TMultiPrec& y) {
-    x.FGroupes.swap(y.FGroupes);
-    std::swap(x.NbGroupesDecimaux, y.NbGroupesDecimaux);
-  };
   TMultiPrec a, b;
   a.ValeurAbsolue(A);
   b.ValeurAbsolue(B);
@@ -288,16 +285,16 @@ void TMultiPrec::Bezout(const TMultiPrec& A, const TMultiPrec& B, TMultiPrec& U,
     for (;;) {
       q.DivisionEntiere(a, b, r);
       if (r.Signe() == 0) break;
-      Echange(a, b);  // a := b
-      Echange(b, r);  // b := r
+      EchangeValeurs(a, b);  // a := b
+      EchangeValeurs(b, r);  // b := r
       t.Multiplie(u, q);
       t.Soustrait(e, t);
-      Echange(e, u);  // e := U
-      Echange(u, t);  // U := e - q * U
+      EchangeValeurs(e, u);  // e := U
+      EchangeValeurs(u, t);  // U := e - q * U
       t.Multiplie(v, q);
       t.Soustrait(f, t);
-      Echange(f, v);
-      Echange(v, t);
+      EchangeValeurs(f, v);
+      EchangeValeurs(v, t);
     }
     g.Affecte(b);
     if (aNegatif) u.Oppose(u);
