@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Multiprecision.h"
+#include "Multiprecision_Groupes.h"
 
 namespace {
 
@@ -261,14 +262,9 @@ void TMultiPrec::Multiplie(const TMultiPrec& a, const TMultiPrec& b) {
   for (; faits < sondages; ++faits) TesteAbandon();
 
   // Every operand has been read: the target may now be written.
-  size_t haut = taille;
-  while (haut > 0 && r[haut - 1] == 0) --haut;
-  size_t bas = 0;
+  size_t bas, haut;
   int64_t d = nbd;
-  while (bas < haut && d > 0 && r[bas] == 0) {
-    ++bas;
-    --d;
-  }
+  GroupesSignificatifs(r, taille, bas, haut, d);
   const int32_t s = sa * sb;
   FGroupes.resize(haut - bas);
   for (size_t k = bas; k < haut; ++k) FGroupes[k - bas] = s * static_cast<int32_t>(r[k]);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "Multiprecision.h"
+#include "Multiprecision_Groupes.h"
 
 namespace {
 
@@ -215,14 +216,9 @@ void TMultiPrec::DivisionLongue(const TMultiPrec& a, const TMultiPrec& b, TMulti
   r.FGroupes.swap(reste);
   r.NbGroupesDecimaux = 0;
 
-  size_t haut = q.size();
-  while (haut > 0 && q[haut - 1] == 0) --haut;
-  size_t bas = 0;
+  size_t bas, haut;
   int64_t d = nbq;
-  while (bas < haut && d > 0 && q[bas] == 0) {
-    ++bas;
-    --d;
-  }
+  GroupesSignificatifs(q.data(), q.size(), bas, haut, d);
   FGroupes.assign(q.begin() + static_cast<std::ptrdiff_t>(bas),
                   q.begin() + static_cast<std::ptrdiff_t>(haut));
   NbGroupesDecimaux = FGroupes.empty() ? 0 : static_cast<int32_t>(d);

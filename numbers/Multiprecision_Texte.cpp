@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Multiprecision.h"
+#include "Multiprecision_Groupes.h"
 
 bool SeparationMilliers = true;
 
@@ -188,12 +189,10 @@ void TMultiPrec::CreateChaine(const std::string& s) {
 
 std::string TMultiPrec::VersChaine() const {
   // The significant groups, as a normalised copy would hold them.
-  size_t haut = FGroupes.size();
-  while (haut > 0 && FGroupes[haut - 1] == 0) --haut;
-  if (haut == 0) return "0";
-  size_t bas = 0;
+  size_t bas, haut;
   int64_t nd = NbGroupesDecimaux;
-  while (nd > 0 && FGroupes[bas] == 0) { ++bas; --nd; }
+  GroupesSignificatifs(FGroupes.data(), FGroupes.size(), bas, haut, nd);
+  if (haut == 0) return "0";
   const int64_t manquants = nd - static_cast<int64_t>(haut - bas);
   std::string t;
   t.reserve(9 * (haut - bas) + 9 * static_cast<size_t>(std::max<int64_t>(manquants, 0)) + 3);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Multiprecision.h"
+#include "Multiprecision_Groupes.h"
 
 namespace {
 
@@ -126,18 +127,11 @@ void TMultiPrec::InsereZeros(int32_t k, bool compte) {
 }
 
 void TMultiPrec::Normalise() {
-  size_t haut = FGroupes.size();
-  while (haut > 0 && FGroupes[haut - 1] == 0) --haut;
+  size_t bas, haut;
+  int64_t nd = NbGroupesDecimaux;
+  GroupesSignificatifs(FGroupes.data(), FGroupes.size(), bas, haut, nd);
   FGroupes.resize(haut);
-  if (haut == 0) {
-    NbGroupesDecimaux = 0;
-    return;
-  }
-  size_t bas = 0;
-  while (NbGroupesDecimaux > 0 && FGroupes[bas] == 0) {
-    ++bas;
-    --NbGroupesDecimaux;
-  }
+  NbGroupesDecimaux = haut == 0 ? 0 : static_cast<int32_t>(nd);
   if (bas > 0) FGroupes.erase(FGroupes.begin(), FGroupes.begin() + static_cast<ptrdiff_t>(bas));
 }
 
@@ -310,11 +304,9 @@ void TMultiPrec::DecaleVirgule(const TMultiPrec& a, int32_t k) {
     return;
   }
   // The significant groups of A, as its plain text reads them.
-  size_t haut = a.FGroupes.size();
-  while (haut > 0 && a.FGroupes[haut - 1] == 0) --haut;
-  size_t bas = 0;
+  size_t bas, haut;
   int64_t nd = a.NbGroupesDecimaux;
-  while (nd > 0 && a.FGroupes[bas] == 0) { ++bas; --nd; }
+  GroupesSignificatifs(a.FGroupes.data(), a.FGroupes.size(), bas, haut, nd);
   bool negatif = false;
   std::vector<int32_t> m;
   m.reserve(haut - bas + 2);
