@@ -1,6 +1,7 @@
 // The memory window and the four memory keys of the calculator windows.
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -396,6 +397,14 @@ TEST_F(Memoire, Disposition) {
   EXPECT_EQ(f.ButtonEffaceTout->text(), "Effacer tout");
   EXPECT_EQ(f.BtnQuitAbandon->text(), "Abandon");
   EXPECT_EQ(f.ButtonOK->text(), "OK");
+  // The window renders, and its bold headings are not clipped.
+  f.show();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(f.grab().isNull());
+  for (const QLabel* l : {f.Label1, f.Label2})
+    EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width())
+        << l->objectName().toStdString();
+  f.hide();
 }
 
 // A recalled number enters the expression with the decimals shown.
