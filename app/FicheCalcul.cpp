@@ -124,7 +124,11 @@ static bool EstSaisie(QEvent::Type t) {
 }
 
 bool TFicheCalcul::eventFilter(QObject* Objet, QEvent* Evenement) {
-  if (FCalculsEnCours > 0 && Objet != FBoutonAbandon && EstSaisie(Evenement->type())) {
+  // The release of the delete-last key is not refused: it ends its repeat.
+  const bool relacheEffacement =
+      Objet == FBoutonEffacement && Evenement->type() == QEvent::MouseButtonRelease;
+  if (FCalculsEnCours > 0 && Objet != FBoutonAbandon && !relacheEffacement &&
+      EstSaisie(Evenement->type())) {
     if (Evenement->type() == QEvent::ShortcutOverride) Evenement->accept();
     return true;
   }

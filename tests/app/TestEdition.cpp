@@ -376,6 +376,34 @@ TEST_F(Edition, ChangementDeModeDurantLaRepetition) {
   QTest::mouseRelease(FicheNaive->BitBtnFlG, Qt::LeftButton);
 }
 
+// A calculation run while the key is held (a key typed meanwhile): the
+// release that comes during it still ends the repeat, which deletes no more.
+TEST_F(Edition, RelacheDurantUnCalcul) {
+  PasseEnPolonaise();
+  FichePolonaise->Memo1->SetText("30000000");
+  FichePolonaise->Etat = 1;
+  bool calcule = false;
+  bool secours = false;
+  QTest::mousePress(FichePolonaise->BitBtnFlG, Qt::LeftButton);
+  QTimer::singleShot(60, FichePolonaise, [&] {
+    QTimer::singleShot(100, FichePolonaise,
+                       [] { QTest::mouseRelease(FichePolonaise->BitBtnFlG, Qt::LeftButton); });
+    QTimer::singleShot(400, FichePolonaise,
+                       [] { QTest::mouseClick(FichePolonaise->BitBtnAbandonCalcul, Qt::LeftButton); });
+    Protege([] { FichePolonaise->ToucheFonction(20); });  // 3000000!
+    calcule = true;
+  });
+  QTimer::singleShot(3000, FichePolonaise, [&] {
+    secours = true;
+    FichePolonaise->ArretRepetition = true;
+  });
+  while (!calcule) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  EXPECT_FALSE(secours);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Abandon du calcul."});
+  EXPECT_EQ(FichePolonaise->Memo1->Text(), "3000000");
+  EXPECT_FALSE(FichePolonaise->BitBtnFlG->isDown());
+}
+
 // The reverse Polish keyboard does what the keys do.
 TEST_F(Edition, ClavierPolonais) {
   const std::string tiers = UnTiers();
