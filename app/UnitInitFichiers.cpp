@@ -20,8 +20,9 @@ namespace {
 constexpr int32_t Terminateur = 1000000000;  // ends a number block; no group takes it
 constexpr size_t TailleParametres = 24;
 // A number read from the memory file may have at most this many zero groups
-// between the decimal point and its first group (about 10000 decimals).
-constexpr int32_t MaxGroupesZerosTete = 1112;
+// between the decimal point and its first group: as many as the smallest number
+// a text can give, so that whatever was typed or pasted comes back.
+constexpr int32_t MaxGroupesZerosTete = TMultiPrec::ExposantMaximal / 9 + 1;
 
 int32_t Mot(const unsigned char* p) {
   return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |

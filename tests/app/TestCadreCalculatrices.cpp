@@ -258,6 +258,15 @@ TEST_F(Cadre, FichierDeMemoiresEndommage) {
   }
 }
 
+// A value far below the shown decimals, as a paste can give, comes back whole.
+TEST_F(Cadre, FichierDeMemoiresPetitNombre) {
+  for (TMultiPrec* p : Pile) p->Create();
+  EcritFichier("MPMemoires.mem", Mots({2223, 10000000, 1000000000, 0, 3, 1000000000}));
+  LitMemoires();
+  EXPECT_EQ(Pile[0]->VersChaine(), "0," + std::string(19999, '0') + "1");
+  EXPECT_EQ(Pile[1]->VersChaine(), "3");
+}
+
 TEST_F(Cadre, DeuxChangementsDeModePuisFermeture) {
   Demarre();
   FicheNaive->Memo1->SetText("12");
