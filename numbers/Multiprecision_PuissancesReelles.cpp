@@ -1,6 +1,7 @@
 // Real powers: A^B for any exponent.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "Multiprecision.h"
 #include "Multiprecision_Outils.h"
@@ -30,6 +31,17 @@ void TMultiPrec::PuissanceReelle(const TMultiPrec& x, const TMultiPrec& y, int32
     const int64_t p1 = int64_t{n} + ChiffresGarde - TronqueSature(lnT * 2 / L);
     TMultiPrec moinsY;
     moinsY.Oppose(y);
+    // T above 10^(n + 10): its inverse rounds to zero, and T itself, with all
+    // its integer digits, may be beyond what the stored constants can give.
+    // An integer part of y beyond 64 bits still fails as below.
+    if (lnT / L > static_cast<long double>(n) + 10) {
+      TMultiPrec i;
+      i.Tronque(moinsY);
+      if (i.Compare(Entier(INT64_MAX)) <= 0) {
+        Affecte(TMultiPrec());
+        return;
+      }
+    }
     TMultiPrec t;
     t.PuissanceReellePositive(x, moinsY, Borne32(std::max<int64_t>({0, p0, p1})));
     Inverse(t, n);
@@ -63,6 +75,9 @@ void TMultiPrec::PuissanceReellePositive(const TMultiPrec& x, const TMultiPrec& 
     compte = std::max(Tronque32(((kr - 1) * lx + ly) / L),
                       Tronque32(((kr - 1 + fr) * lxp + lyp) / L));
     ArronditSigne(xr, compte + garde);
+    // A base below the unit of that rounding keeps its value: zero has no
+    // logarithm (x^y is then below 10^-n and rounds to zero).
+    if (xr.Signe() == 0) xr.Affecte(x);
     // Decimal exponent of x^f, from the 15-digit text of lx.
     TMultiPrec g(FloatToStr(lx));
     g.Multiplie(g, f);

@@ -41,6 +41,13 @@ TEST_F(PuissancesReelles, CasParticuliers) {
       {"1E400", "0.0025", 20, false, "10"},
       {"1E-400", "0.25", 20, false, "0"},
       {"1E-400", "0.25", 120, false, "1E-100"},
+      // a base below the unit of its own rounding: the power rounds to zero
+      {"1E-22", "1.5", 10, false, "0"},
+      {"2.4E-22", "1.07", 0, true, "0"},
+      {"1E-60", "2.5", 59, false, "0"},
+      // x^|y| far beyond the stored constants' reach: its inverse is zero
+      {"1E21", "-591.7", 30, false, "0"},
+      {"10", "-100000000", 68, false, "0"},
   };
   for (const auto& c : cas) {
     EXPECT_EQ(Puiss(c.a, c.b, c.n, c.forceReel).Compare(Nb(c.attendu)), 0)
