@@ -136,6 +136,16 @@ void TMultiPrec::Tangente(const TMultiPrec& a, int32_t n) {
 void TMultiPrec::TangenteHyperbolique(const TMultiPrec& a, int32_t n) {
   const int32_t w = Borne32(int64_t{n} + 9);
   const TMultiPrec un = Entier(1);
+  // Above (w + 2) ln(10) / 2, e^(2A) exceeds 10^(w + 2) and the quotient below
+  // is 1 at w decimals: 1 at once, as e^(2A) may need more digits of e than
+  // are stored.
+  if (w >= 0) {
+    const long double seuil = ceill((static_cast<long double>(w) + 2) * Ln10() / 2);
+    if (a.Compare(Entier(static_cast<int64_t>(seuil))) > 0) {
+      Affecte(un);
+      return;
+    }
+  }
   Ajoute(a, a);
   Exponentielle(*this, w);
   Soustrait(*this, un);

@@ -149,6 +149,13 @@ TEST_F(Trigonometrie, Identites1000) {
 
 TEST_F(Trigonometrie, Hyperboliques) {
   EXPECT_EQ(Txt(Calcule(&TMultiPrec::TangenteHyperbolique, Nb("-100"), 20)), "-1");
+  // e^(2A) beyond the digits of the stored e: still 1 and -1.
+  EXPECT_EQ(Txt(Calcule(&TMultiPrec::TangenteHyperbolique, Nb("30000"), 50)), "1");
+  EXPECT_EQ(Txt(Calcule(&TMultiPrec::TangenteHyperbolique, Nb("-30000"), 50)), "-1");
+  // Below the bound the quotient itself rounds to 1: tanh 80 = 1 - 6.5e-70.
+  EXPECT_EQ(Txt(Calcule(&TMultiPrec::TangenteHyperbolique, Nb("80"), 60)), "1");
+  EXPECT_EQ(Txt(Calcule(&TMultiPrec::TangenteHyperbolique, Nb("80"), 70)),
+            "0." + std::string(69, '9') + "3");
   const char* th = "Tentative illégitime de calcul d'ArcTangente hyperbolique";
   const char* ch = "Tentative illégitime de calcul d'un arccosinus hyperbolique";
   struct Cas {
