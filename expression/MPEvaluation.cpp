@@ -14,6 +14,21 @@ const char* const MsgSyntaxe = "erreur de syntaxe";
 // Decimals added at each level below the root.
 constexpr int32_t PrecisionParNiveau = 9;
 
+// Each level of the split is one nested call: beyond this depth the expression
+// is refused instead of exhausting the stack.
+constexpr int ProfondeurMaximale = 5000;
+int Profondeur = 0;
+
+struct TNiveau {
+  TNiveau() {
+    if (Profondeur >= ProfondeurMaximale) throw Exception("Expression trop longue");
+    ++Profondeur;
+  }
+  ~TNiveau() { --Profondeur; }
+  TNiveau(const TNiveau&) = delete;
+  TNiveau& operator=(const TNiveau&) = delete;
+};
+
 int32_t PrecisionSuivante(int32_t Precision) {
   return Precision > INT32_MAX - PrecisionParNiveau ? INT32_MAX : Precision + PrecisionParNiveau;
 }
@@ -21,6 +36,7 @@ int32_t PrecisionSuivante(int32_t Precision) {
 }  // namespace
 
 void TMPExpression::Evalue(TMultiPrec& Resultat, int32_t Precision, bool Arrondi) {
+  const TNiveau niveau;
   Resultat.ModeAngle = Parametres.UniteAngle;
   while (EnleveParentheses()) {
   }

@@ -183,6 +183,32 @@ TEST(Evaluation, ErreursDeSyntaxe) {
   EXPECT_THROW(Vide.Evalue(r, 10, false), EListError);
 }
 
+// A long chain nests one call per operator: a very long one is refused
+// rather than exhausting the stack.
+TEST(Evaluation, ChaineTresLongue) {
+  for (int termes : {4000, 6000}) {
+    SCOPED_TRACE(termes);
+    TMPExpression X;
+    X.AjouteChaine("1");
+    for (int i = 1; i < termes; ++i) {
+      X.AjouteChaine("+");
+      X.AjouteChaine("1");
+    }
+    TMultiPrec r;
+    if (termes == 4000) {
+      X.Evalue(r, 0, false);
+      EXPECT_EQ(r.VersChaine(), "4000");
+    } else {
+      EXPECT_EQ(MessageDe([&] { X.Evalue(r, 0, false); }), "Expression trop longue");
+      // The expression stays usable.
+      TMPExpression Y;
+      Remplit(Y, "2 + 3");
+      Y.Evalue(r, 0, false);
+      EXPECT_EQ(r.VersChaine(), "5");
+    }
+  }
+}
+
 TEST(Evaluation, ErreursDeLaBibliothequeInchangees) {
   struct CasErreur {
     const char* Atomes;
