@@ -151,16 +151,19 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   InstalleFiltre();
 }
 
-// The framework's message for exhausted memory.
-const char* const MessageMemoireInsuffisante = "Mémoire insuffisante";
+namespace {
+// Shows a failure that left a handler; exhausted memory with the framework's
+// own message.
+void AfficheException(const std::exception& e) {
+  AfficheErreur(dynamic_cast<const std::bad_alloc*>(&e) ? "Mémoire insuffisante" : e.what());
+}
+}  // namespace
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
-  } catch (const std::bad_alloc&) {
-    AfficheErreur(MessageMemoireInsuffisante);
   } catch (const std::exception& e) {
-    AfficheErreur(e.what());
+    AfficheException(e);
   }
   return false;
 }
@@ -206,10 +209,8 @@ void AfficheErreur(const std::string& message) {
 void Protege(const std::function<void()>& corps) {
   try {
     corps();
-  } catch (const std::bad_alloc&) {
-    AfficheErreur(MessageMemoireInsuffisante);
   } catch (const std::exception& e) {
-    AfficheErreur(e.what());
+    AfficheException(e);
   }
 }
 
