@@ -58,7 +58,9 @@ void TFicheCalcul::CentreEtRemplitDecimales(QComboBox* Decimales) {
   const QSignalBlocker bloque(Decimales);
   const QString texte = Decimales->currentText();
   Decimales->addItems(textes);
-  Decimales->setEditText(texte);
+  const int i = Decimales->findText(texte);
+  if (i >= 0) Decimales->setCurrentIndex(i);
+  else Decimales->setEditText(texte);
 }
 
 void TFicheCalcul::PrepareFenetre() {
@@ -181,6 +183,7 @@ void TFicheCalcul::ChargeOptions() {
   const TControlesOptions& c = FOptions;
   c.NonArrondi->setChecked(Parametres.ArrondiMinimum);
   c.Decimales->setEditText(QString::number(Parametres.NbDecimales));
+  SuitDecimales();
   {
     // Both buttons may end unchecked (an angle unit other than 0 and 1).
     c.Radian->setAutoExclusive(false);
@@ -213,6 +216,19 @@ int32_t TFicheCalcul::LitDecimales() const {
   if (n < 0 || n > MaxDecimales)
     throw Exception("Le nombre de décimales doit être compris entre 0 et 5000");
   return n;
+}
+
+void TFicheCalcul::SuitDecimales() {
+  QComboBox* c = FOptions.Decimales;
+  int32_t n;
+  try {
+    n = LitDecimales();
+  } catch (const std::exception&) {
+    return;
+  }
+  if (c->currentIndex() == n) return;
+  const QSignalBlocker bloque(c);
+  c->setCurrentIndex(n);
 }
 
 void TFicheCalcul::ArrondiMinimumDepuisControle() {

@@ -74,6 +74,10 @@ protected:
   // The decimals combo's text as a number of decimals: the conversion error
   // for a text that is not an integer, a message of its own outside 0..5000.
   int32_t LitDecimales() const;
+  // The decimals list's current item follows the number in its field, so that
+  // the arrow keys, the wheel and the drop-down list start from the value
+  // shown. A text that is not a number of decimals leaves it.
+  void SuitDecimales();
   void ArrondiMinimumDepuisControle();
   void UniteAngleDepuisControles();
   void HyperboliqueDepuisControle();

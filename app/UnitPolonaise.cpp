@@ -14,8 +14,10 @@ TFichePolonaise::TFichePolonaise(QWidget* Parent) : TFicheCalcul(Parent) {
   FOptions = {ChBNonArrondi, CBDecimales, RBRadian, RBDegre, CBHyperbolique, LMDGroupBox2, Memo1};
   RelieControles(BitBtnAbandonCalcul);
   connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { Protege([this] { Memo1Change(Memo1); }); });
-  connect(CBDecimales, &QComboBox::editTextChanged, this,
-          [this] { Protege([this] { CBDecimalesChange(CBDecimales); }); });
+  connect(CBDecimales, &QComboBox::editTextChanged, this, [this] {
+    Protege([this] { CBDecimalesChange(CBDecimales); });
+    SuitDecimales();
+  });
   Protege([this] { FormCreate(this); });
 }
 

@@ -7,7 +7,10 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QtTest/QTest>
 
 #include <fstream>
@@ -364,6 +367,59 @@ TEST_F(Cadre, DecimalesAbaissees) {
   EXPECT_EQ(FichePolonaise->Memo1->Text(), "3,14");
   EXPECT_EQ(Pile[0]->VersChaine(), "3,14159265359");
   EXPECT_EQ(PrecisionTravail, 11);
+}
+
+// The decimals list follows the number shown, in both windows: Down gives one
+// more and keeps every digit, the wheel steps from it, Up gives one less, and
+// the drop-down list opens on it.
+TEST_F(Cadre, ListeDesDecimalesSuitLeNombre) {
+  const std::string pi59 = "3,14159265358979323846264338327950288419716939937510582097494";
+  Demarre();
+  for (bool polonaise : {false, true}) {
+    SCOPED_TRACE(polonaise ? "polonaise" : "algebrique");
+    TFicheCalcul* fiche = FicheNaive;
+    QComboBox* liste = FicheNaive->CBDecimales;
+    TMultiPrec* nombre = &FicheNaive->ValeurCourante;
+    TEditeur* memo = FicheNaive->Memo1;
+    if (polonaise) {
+      FicheNaive->Notationpolonaiseinverse1->trigger();
+      fiche = FichePolonaise;
+      liste = FichePolonaise->CBDecimales;
+      nombre = Pile[0];
+      memo = FichePolonaise->Memo1;
+    }
+    EXPECT_EQ(liste->currentIndex(), 50);
+    nombre->AffecteChaine(pi59);
+    memo->SetText(nombre->VersChaineArrondie(50));
+    const std::string affiche = memo->Text();
+    fiche->activateWindow();
+    QCoreApplication::processEvents();
+    liste->setFocus();
+    ASSERT_TRUE(liste->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(liste->currentText(), "51");
+    EXPECT_EQ(Parametres.NbDecimales, 51);
+    EXPECT_EQ(nombre->VersChaine(), pi59);
+    EXPECT_EQ(memo->Text(), affiche);
+    QWheelEvent roue(QPointF(5, 5), liste->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(liste, &roue);
+    EXPECT_EQ(liste->currentText(), "52");
+    EXPECT_EQ(nombre->VersChaine(), pi59);
+    for (const char* attendu : {"51", "50", "49"}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+      EXPECT_EQ(liste->currentText(), attendu);
+    }
+    EXPECT_EQ(Parametres.NbDecimales, 49);
+    EXPECT_EQ(nombre->VersChaine(), pi59.substr(0, 60));  // 58 decimals, the 59th a 4
+    EXPECT_EQ(memo->Text(), nombre->VersChaineArrondie(49));
+    liste->showPopup();
+    EXPECT_EQ(liste->view()->currentIndex().row(), 49);
+    liste->hidePopup();
+    Parametres.NbDecimales = 50;
+    if (polonaise) FichePolonaise->Classique1->trigger();
+  }
+  EXPECT_TRUE(Messages().empty());
 }
 
 // The number of decimals is outside input: a text that is not an integer, or
