@@ -148,6 +148,11 @@ bool TFicheCalcul::eventFilter(QObject* Objet, QEvent* Evenement) {
       auto* k = static_cast<QKeyEvent*>(Evenement);
       const QString t = k->text();
       if (t.isEmpty()) break;  // keys that type no character keep their meaning
+      // Space works the focused key, check box or radio button itself.
+      if (t == QLatin1String(" ")) {
+        auto* bouton = qobject_cast<QAbstractButton*>(Objet);
+        if (bouton && bouton->hasFocus()) break;
+      }
       QChar c = t.at(0);
       bool echec = true;
       Protege([&] {

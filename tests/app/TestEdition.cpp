@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QtTest/QTest>
 
+#include <functional>
+
 #include "Editeur.h"
 #include "FenetresCalcul.h"
 
@@ -518,4 +520,47 @@ TEST_F(Edition, ClavierAlgebriqueDepuisLaListeEtEchec) {
   EXPECT_EQ(FicheNaive->focusWidget(), FicheNaive->Memo1);
   Tape(FicheNaive, "+=");
   EXPECT_EQ(Messages(), std::vector<std::string>{"Expression incorrecte: Evaluation impossible."});
+}
+
+// Space works the focused key, check box or radio button, and types nothing
+// into the editor; the delete-last key pressed from the keyboard deletes
+// nothing.
+TEST_F(Edition, EspaceSurLeControleQuiALeFocus) {
+  struct {
+    bool Polonaise;
+    const char* Controle;
+    const char* Editeur;  // after the Space
+    std::function<bool()> Effet;
+  } cas[] = {
+      {false, "Button5", "5", [] { return FicheNaive->Etat == 5; }},
+      {false, "ChBNonArrondi", "12", [] { return !Parametres.ArrondiMinimum; }},
+      {false, "RBdegre", "12", [] { return Parametres.UniteAngle == 1; }},
+      {false, "CBHyperbolique", "12", [] { return Parametres.TrigoHyperbolique; }},
+      {false, "BitBtnFlG", "12", [] { return true; }},
+      {false, "Memo1", "12", [] { return true; }},
+      {true, "BitBtnEnter", "12", [] { return FichePolonaise->Etat == 2 && Texte(*Pile[0]) == "12"; }},
+      {true, "BitBtnClear", "", [] { return true; }},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Controle);
+    if (c.Polonaise && !FichePolonaise->isVisible()) PasseEnPolonaise();
+    TFicheCalcul* fiche = c.Polonaise ? static_cast<TFicheCalcul*>(FichePolonaise) : FicheNaive;
+    TEditeur* memo = c.Polonaise ? FichePolonaise->Memo1 : FicheNaive->Memo1;
+    FicheNaive->ChBNonArrondi->setChecked(true);
+    FicheNaive->RBradian->setChecked(true);
+    FicheNaive->CBHyperbolique->setChecked(false);
+    Parametres = TParametres();
+    memo->SetText("12");
+    if (c.Polonaise) FichePolonaise->Etat = 1;
+    else FicheNaive->Etat = 10;
+    auto* w = fiche->findChild<QWidget*>(c.Controle);
+    ASSERT_NE(w, nullptr);
+    fiche->activateWindow();
+    w->setFocus();
+    ASSERT_TRUE(w->hasFocus());
+    QTest::keyClick(w, Qt::Key_Space);
+    EXPECT_EQ(memo->Text(), c.Editeur);
+    EXPECT_TRUE(c.Effet());
+  }
+  EXPECT_TRUE(Messages().empty());
 }
