@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -12,6 +13,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <climits>
 #include <string>
@@ -410,6 +413,37 @@ TEST(DispositionCalculatrices, CouleursEtTaillesDesLegendes) {
     EXPECT_EQ(b->palette().color(QPalette::ButtonText), c.Couleur) << c.Nom;
     EXPECT_EQ(b->font().pixelSize(), c.Pixels) << c.Nom;
     EXPECT_TRUE(b->font().bold()) << c.Nom;
+  }
+}
+
+// A key's hint is drawn in the font and colours of hints, whatever its
+// caption's style.
+TEST(DispositionCalculatrices, BullesDansLeStyleDesBulles) {
+  TFicheNaive n;
+  TFichePolonaise p;
+  struct { QWidget* Fenetre; const char* Nom; } cas[] = {
+      {&n, "ButtonPoint"}, {&n, "BClearTotal"}, {&p, "BitBtnEnter"},
+      {&n, "BitBtnAbandonCalcul"}, {&n, "BitBtnPart"}, {&n, "ColorBtn1"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    c.Fenetre->show();
+    auto* b = c.Fenetre->findChild<QWidget*>(c.Nom);
+    ASSERT_NE(b, nullptr);
+    const QPoint pos(5, 5);
+    QHelpEvent e(QEvent::ToolTip, pos, b->mapToGlobal(pos));
+    QApplication::sendEvent(b, &e);
+    QLabel* bulle = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->inherits("QTipLabel") && w->isVisible()) bulle = static_cast<QLabel*>(w);
+    ASSERT_NE(bulle, nullptr);
+    EXPECT_EQ(bulle->text(), b->toolTip());
+    EXPECT_EQ(bulle->font(), QToolTip::font());
+    EXPECT_FALSE(bulle->font().bold());
+    EXPECT_EQ(bulle->palette().color(bulle->foregroundRole()),
+              QToolTip::palette().color(QPalette::ToolTipText));
+    QToolTip::hideText();
+    c.Fenetre->hide();
   }
 }
 
