@@ -20,9 +20,11 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 #include <chrono>
+#include <cstring>
 
 #include "Multiprecision.h"
 
@@ -122,6 +124,64 @@ public:
   QEventLoop* Boucle;
 };
 
+// --- The toolkit's own texts in French ----------------------------------------
+
+// The texts that the toolkit shows in the calculator's boxes and menus (the
+// buttons of the boxes, the context menus of the text fields and of the
+// scroll bars), in French whatever the locale and without any file.
+class TTextesFrancais : public QTranslator {
+public:
+  using QTranslator::QTranslator;
+  bool isEmpty() const override { return false; }
+  QString translate(const char* contexte, const char* source, const char* = nullptr,
+                    int = -1) const override {
+    struct TTexte {
+      const char* Contexte;
+      const char* Source;
+      const char* Francais;
+    };
+    static const TTexte textes[] = {
+        {"QPlatformTheme", "&Yes", "&Oui"},
+        {"QPlatformTheme", "&No", "&Non"},
+        {"QWidgetTextControl", "&Undo", "&Annuler"},
+        {"QWidgetTextControl", "&Redo", "&Rétablir"},
+        {"QWidgetTextControl", "Cu&t", "Co&uper"},
+        {"QWidgetTextControl", "&Copy", "Cop&ier"},
+        {"QWidgetTextControl", "&Paste", "Co&ller"},
+        {"QWidgetTextControl", "Delete", "Supprimer"},
+        {"QWidgetTextControl", "Select All", "Tout sélectionner"},
+        {"QWidgetTextControl", "Copy &Link Location", "Copier l'adresse du &lien"},
+        {"QLineEdit", "&Undo", "&Annuler"},
+        {"QLineEdit", "&Redo", "&Rétablir"},
+        {"QLineEdit", "Cu&t", "Co&uper"},
+        {"QLineEdit", "&Copy", "Cop&ier"},
+        {"QLineEdit", "&Paste", "Co&ller"},
+        {"QLineEdit", "Delete", "Supprimer"},
+        {"QLineEdit", "Select All", "Tout sélectionner"},
+        {"QScrollBar", "Scroll here", "Défiler jusqu'ici"},
+        {"QScrollBar", "Top", "Haut"},
+        {"QScrollBar", "Bottom", "Bas"},
+        {"QScrollBar", "Page up", "Page précédente"},
+        {"QScrollBar", "Page down", "Page suivante"},
+        {"QScrollBar", "Scroll up", "Défiler vers le haut"},
+        {"QScrollBar", "Scroll down", "Défiler vers le bas"},
+        {"QScrollBar", "Left edge", "Bord gauche"},
+        {"QScrollBar", "Right edge", "Bord droit"},
+        {"QScrollBar", "Page left", "Page précédente"},
+        {"QScrollBar", "Page right", "Page suivante"},
+        {"QScrollBar", "Scroll left", "Défiler vers la gauche"},
+        {"QScrollBar", "Scroll right", "Défiler vers la droite"},
+        {"QShortcut", "Shift", "Maj"},
+        {"QShortcut", "Del", "Suppr"},
+    };
+    if (!contexte || !source) return {};
+    for (const TTexte& t : textes)
+      if (std::strcmp(t.Contexte, contexte) == 0 && std::strcmp(t.Source, source) == 0)
+        return QString::fromUtf8(t.Francais);
+    return {};
+  }
+};
+
 // --- Help ---------------------------------------------------------------------
 
 std::string CheminAide;
@@ -148,6 +208,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
                               QStringLiteral("DejaVu Sans Condensed"),
                               QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
   setQuitOnLastWindowClosed(false);
+  installTranslator(new TTextesFrancais(this));
   InstalleFiltre();
 }
 
@@ -198,11 +259,11 @@ std::string AvecPointFinal(const std::string& message) {
 
 void AfficheErreur(const std::string& message) {
   const std::string texte = AvecPointFinal(message);
-  int reponse;
-  if (DemandeAuCrochet(TGenreModal::Erreur, TitreApplication(), texte, nullptr, reponse)) return;
-  CurseurEcranParDefaut();
   QMessageBox boite(QMessageBox::Critical, Q(TitreApplication()), Q(texte), QMessageBox::Ok,
                     QApplication::activeWindow());
+  int reponse;
+  if (DemandeAuCrochet(TGenreModal::Erreur, TitreApplication(), texte, &boite, reponse)) return;
+  CurseurEcranParDefaut();
   boite.exec();
 }
 
@@ -215,11 +276,11 @@ void Protege(const std::function<void()>& corps) {
 }
 
 bool DemandeConfirmation(const std::string& texte) {
-  int reponse;
-  if (DemandeAuCrochet(TGenreModal::Confirmation, "Confirmation", texte, nullptr, reponse))
-    return reponse == mrYes;
   QMessageBox boite(QMessageBox::Question, QStringLiteral("Confirmation"), Q(texte),
                     QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+  int reponse;
+  if (DemandeAuCrochet(TGenreModal::Confirmation, "Confirmation", texte, &boite, reponse))
+    return reponse == mrYes;
   return boite.exec() == QMessageBox::Yes;
 }
 

@@ -34,7 +34,8 @@ struct TDemandeModale {
   TGenreModal Genre;
   std::string Titre;          // caption of the box or window
   std::string Texte;          // message; the window's object name; the help topic
-  QWidget* Fenetre = nullptr; // the window (Fenetre), or null
+  QWidget* Fenetre = nullptr; // the window (Fenetre), the box made (Erreur, Confirmation),
+                              // or null; valid during the hook's call only
 };
 
 // A hook answer that lets the real box or window show (and block) as usual.

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -83,6 +85,10 @@ protected:
     Demandes.push_back(d);
     switch (d.Genre) {
       case TGenreModal::Confirmation:
+        BoutonsConfirmation.clear();
+        if (auto* boite = qobject_cast<QMessageBox*>(d.Fenetre))
+          for (QAbstractButton* b : boite->buttons())
+            BoutonsConfirmation.push_back(b->text().remove('&').toStdString());
         return ReponseConfirmation;
       case TGenreModal::Fenetre:
         if (d.Fenetre == static_cast<QWidget*>(FicheVersMem) && ActionsMemoire) {
@@ -117,6 +123,8 @@ protected:
   static std::string Texte(const TMultiPrec& x) { return x.VersChaine(); }
 
   int ReponseConfirmation = mrYes;
+  // The buttons of the last confirmation box, accelerator marks removed.
+  std::vector<std::string> BoutonsConfirmation;
   std::function<void(TFicheVersMem&)> ActionsMemoire;
   int OuverturesMemoire = 0;
   bool LaisseeOuverte = false;

@@ -1,10 +1,15 @@
 // Editing of the calculator editors: Backspace, the delete-last key and its
 // auto-repeat, the change flag, and the keyboard of both windows.
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include <functional>
@@ -563,4 +568,56 @@ TEST_F(Edition, EspaceSurLeControleQuiALeFocus) {
     EXPECT_TRUE(c.Effet());
   }
   EXPECT_TRUE(Messages().empty());
+}
+
+namespace {
+
+// The items of the context menu that a right click on `w` opens (accelerator
+// marks and shortcuts left out), whether the menu has the font of menus, and
+// the menu closed again.
+struct TMenuContextuel {
+  std::vector<std::string> Articles;
+  bool PoliceDesMenus = false;
+};
+
+TMenuContextuel MenuContextuel(QWidget* w) {
+  TMenuContextuel m;
+  bool lu = false;
+  auto lit = [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (lu || !menu) return;
+    lu = true;
+    for (QAction* a : menu->actions())
+      m.Articles.push_back(a->text().section('\t', 0, 0).remove('&').toStdString());
+    m.PoliceDesMenus = menu->font() == QApplication::font(menu);
+    menu->close();
+  };
+  QTimer::singleShot(0, w, lit);  // a menu shown with its own loop
+  const QPoint p(5, 5);
+  QContextMenuEvent e(QContextMenuEvent::Mouse, p, w->mapToGlobal(p));
+  QApplication::sendEvent(w, &e);
+  lit();  // a menu that pops up and returns
+  QCoreApplication::processEvents();
+  return m;
+}
+
+}  // namespace
+
+// The text fields' context menus are in French and in the font of menus,
+// not in the editor's large font.
+TEST_F(Edition, MenusContextuelsEnFrancais) {
+  const std::vector<std::string> edition = {"Annuler", "Rétablir", "", "Couper", "Copier",
+                                            "Coller", "Supprimer", "", "Tout sélectionner"};
+  FicheNaive->Memo1->SetText("12");
+  for (QWidget* w : {FicheNaive->Memo1->viewport(), static_cast<QWidget*>(FicheNaive->CBDecimales->lineEdit())}) {
+    const TMenuContextuel m = MenuContextuel(w);
+    EXPECT_EQ(m.Articles, edition) << w->objectName().toStdString();
+    EXPECT_TRUE(m.PoliceDesMenus);
+  }
+  const TMenuContextuel barre = MenuContextuel(FicheNaive->Memo1->verticalScrollBar());
+  EXPECT_EQ(barre.Articles,
+            (std::vector<std::string>{"Défiler jusqu'ici", "", "Haut", "Bas", "", "Page précédente",
+                                      "Page suivante", "", "Défiler vers le haut",
+                                      "Défiler vers le bas"}));
+  EXPECT_TRUE(barre.PoliceDesMenus);
 }

@@ -135,6 +135,7 @@ TEST_F(Memoire, EffacerToutEnStockage) {
   Clique(FichePolonaise->BitBtnCplus);
   EXPECT_EQ(Confirmations(),
             std::vector<std::string>(2, "Voulez-vous vraîment effacer toutes les mémoires ?"));
+  EXPECT_EQ(BoutonsConfirmation, (std::vector<std::string>{"Oui", "Non"}));
   EXPECT_EQ(Registres(), std::vector<std::string>(10, "0"));
 }
 
