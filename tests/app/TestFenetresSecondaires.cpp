@@ -103,6 +103,34 @@ TEST(FicheDiviseurs, LargeurDesColonnes) {
   f.hide();
 }
 
+// Enlarged, the window widens the grid, the totient group and its field;
+// the grid keeps its height, the group stays at the top of the lower band,
+// and the buttons keep their places and sizes.
+TEST(FicheDiviseurs, Agrandie) {
+  TFicheDiviseurs f;
+  f.Remplit(TMultiPrec("360"));
+  f.show();
+  QApplication::processEvents();
+  auto place = [&f](QWidget* w) { return QRect(w->mapTo(f.Panel2, QPoint(0, 0)), w->size()); };
+  QWidget* boutons[] = {f.Button1, f.Button2, f.Button3};
+  std::vector<QRect> avant;
+  for (QWidget* b : boutons) avant.push_back(place(b));
+  f.resize(400, 600);
+  QApplication::processEvents();
+  EXPECT_EQ(f.Panel1->geometry(), QRect(0, 0, 400, 289));
+  EXPECT_EQ(f.StringGrid1->geometry(), QRect(0, 0, 400, 289));
+  EXPECT_EQ(f.Panel2->geometry(), QRect(0, 289, 400, 600 - 289));
+  const QRect interieur = f.Panel2->contentsRect();
+  EXPECT_EQ(f.Panel3->geometry(), QRect(interieur.left(), interieur.top(), interieur.width(), 48));
+  EXPECT_EQ(f.LMDGroupBox1->geometry(), QRect(0, 0, interieur.width(), 48));
+  EXPECT_EQ(f.LMDEdit1->width(), f.LMDGroupBox1->width() - 15);
+  for (size_t i = 0; i < std::size(boutons); ++i)
+    EXPECT_EQ(place(boutons[i]), avant[i]) << boutons[i]->objectName().toStdString();
+  // Just below the group, not in the space the window gained.
+  EXPECT_LT(place(f.Button2).bottom(), 48 + 80);
+  f.hide();
+}
+
 TEST(FicheDiviseurs, FacteursEtPressePapier) {
   struct Cas {
     const char* x;
