@@ -84,16 +84,8 @@ int32_t DebutDernierOperande(const TMPExpression& E) {
   return -1;
 }
 
-// The conversion of the operand that starts at Debut enters the expression:
-// a lone number gives way to its converted value, any other operand x
-// becomes "( x * Facteur )".
-void ConvertitOperande(TMPExpression& E, int32_t Debut, const TMultiPrec& Facteur,
-                       const TMultiPrec& Converti) {
-  if (Debut == E.Count() - 1 && E.NatureAtome(Debut) == TMPAtome::naNombre) {
-    E.Delete(Debut);
-    E.AjouteValeur(Converti.VersChaine());
-    return;
-  }
+// The operand that starts at Debut becomes "( operand * Facteur )".
+void MultiplieOperande(TMPExpression& E, int32_t Debut, const TMultiPrec& Facteur) {
   struct TTexte {
     bool Nombre;
     std::string Texte;
@@ -117,6 +109,12 @@ void ConvertitOperande(TMPExpression& E, int32_t Debut, const TMultiPrec& Facteu
   E.AjouteChaine("*");
   E.AjouteValeur(Facteur.VersChaine());
   E.AjouteChaine(")");
+}
+
+// The atoms from Debut on give way to the number shown in the editor.
+void RemplaceParNombre(TMPExpression& E, int32_t Debut, const std::string& Affiche) {
+  while (E.Count() > Debut) E.Delete(E.Count() - 1);
+  E.AjouteValeur(Affiche);
 }
 
 }  // namespace
@@ -345,14 +343,18 @@ void TFicheNaive::BitBtnCosClick(QObject* Sender) {
         try {
           TMultiPrec facteur(Constante(FicheConversion->Sens == 0 ? MPRadVersDegre : MPDegreVersRad));
           facteur.Arrondit(P + 18);
+          // The converted value enters the expression as the editor shows
+          // it: in place of the last operand, or after a closing parenthesis
+          // in place of the whole expression, whose value it then is.
           const int32_t debut = DebutDernierOperande(*Expression);
           if (parenthese && debut >= 0) {
-            ConvertitOperande(*Expression, debut, facteur, x);
+            MultiplieOperande(*Expression, debut, facteur);
             evalueTout();
+            RemplaceParNombre(*Expression, 0, x.VersChaineArrondie(D));
           } else {
             x.Multiplie(x, facteur);
             x.Arrondit(P);
-            if (debut >= 0) ConvertitOperande(*Expression, debut, facteur, x);
+            if (debut >= 0) RemplaceParNombre(*Expression, debut, x.VersChaineArrondie(D));
           }
         } catch (const std::exception&) {
           throw Exception_Cos(MsgConversion);

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 
@@ -321,9 +322,15 @@ const TCas TableSequences[] = {
       {"atan", "45"}, {"C", ""}, {"1", "1"}, {"asin", "90"}, {"C", ""}, {"0", "0"},
       {"acos", "90"}}},
     {"TrigonometrieEnRadians", {{"0", "0"}, {"acos", "{pi/2}"}}},
+    // "=" then shows the number that the conversion showed.
     {"ConversionDegresVersRadians",
      {{"d>r", nullptr}, {"1", "1"}, {"8", "18"}, {"0", "180"}, {"conv", "{pi50}", nullptr, 6},
-      {"=", "{pi59}"}}},
+      {"=", "{pi50}", nullptr, 4}}},
+    // 180 sqrt(2) / pi.
+    {"ConversionDUneRacinePuisEgal",
+     {{"r>d", nullptr}, {"2", "2"}, {"rac", nullptr},
+      {"conv", "81,028 468 454 139 546 259 967 927 190 606 652 439 811 673 495 969 86", nullptr, 6},
+      {"=", "81,028 468 454 139 546 259 967 927 190 606 652 439 811 673 495 969 86", nullptr, 4}}},
     // The key converts the editor's pi, rounded to 50 decimals: 180 + 2.39e-49.
     {"ConversionRadiansVersDegres",
      {{"r>d", nullptr}, {"pi", "{pi50}"},
@@ -463,19 +470,25 @@ TEST_F(ToucheNaiveF, FenetreDeBezout) {
   EXPECT_TRUE(FenetresMontrees().empty());
 }
 
-// The conversion enters the expression: a number gives way to its converted
-// value, any other operand is multiplied by the factor inside parentheses.
+// The conversion enters the expression as the editor shows it: in place of
+// the operand, or after a closing parenthesis in place of the whole
+// expression; the next operator continues from it.
 TEST_F(ToucheNaiveF, ConversionDansLExpression) {
+  auto sansEspaces = [](std::string t) {
+    t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
+    return t;
+  };
   JoueSequence({{"d>r", nullptr}, {"1", "1"}, {"8", "18"}, {"0", "180"}, {"conv", "{pi50}"}});
-  EXPECT_EQ(Atomes(), (std::vector<std::string>{"3," + DecimalesPi().substr(0, 59)}));
+  EXPECT_EQ(Atomes(), std::vector<std::string>{sansEspaces(PiSur(1, 50))});
   JoueSequence({{"C", ""}, {"9", "9"}, {"rac", "3"}, {"conv", "{pi/60}"}});
-  const std::vector<std::string> a = Atomes();
-  ASSERT_EQ(a.size(), 6u);
-  EXPECT_EQ((std::vector<std::string>(a.begin(), a.begin() + 4)),
-            (std::vector<std::string>{"(", "9", "rac", "*"}));
-  EXPECT_EQ(a[5], ")");
-  JoueSequence({{"=", nullptr}});
-  EXPECT_EQ(FicheNaive->ValeurCourante.VersChaineArrondie(50), PiSur(60, 50));
+  EXPECT_EQ(Atomes(), std::vector<std::string>{sansEspaces(PiSur(60, 50))});
+  JoueSequence({{"=", "{pi/60}"}});
+  // 1 + (180): the whole expression, now 1 + pi, then times 2.
+  JoueSequence({{"C", ""}, {"1", "1"}, {"+", ""}, {"(", "("}, {"1", "1"}, {"8", "18"},
+                {"0", "180"}, {")", ")"},
+                {"conv", "4,141 592 653 589 793 238 462 643 383 279 502 884 197 169 399 375 11"},
+                {"*", ""}, {"2", "2"},
+                {"=", "8,283 185 307 179 586 476 925 286 766 559 005 768 394 338 798 750 22"}});
 }
 
 // An abandoned calculation: "Abandon du calcul" from a function key, the one
