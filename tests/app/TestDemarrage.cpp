@@ -72,7 +72,7 @@ protected:
 }  // namespace
 
 TEST_F(Demarrage, DossierVide) {
-  if (!CopieConstantes()) GTEST_SKIP() << "constant files not generated";
+  ASSERT_TRUE(CopieConstantes()) << "the constant files of Data/ in the sources are missing";
   Demarre();
   EXPECT_TRUE(Erreurs().empty()) << Erreurs().front();
   ASSERT_NE(MPPi, nullptr);
@@ -95,7 +95,7 @@ TEST_F(Demarrage, DossierVide) {
 }
 
 TEST_F(Demarrage, ConstanteManquante) {
-  if (!CopieConstantes("e_10000.CMP")) GTEST_SKIP() << "constant files not generated";
+  ASSERT_TRUE(CopieConstantes("e_10000.CMP")) << "the constant files of Data/ in the sources are missing";
   Demarre();
   ASSERT_EQ(Erreurs(), std::vector<std::string>{"Erreur: Chargement non effectué."});
   EXPECT_EQ(Demandes.front().Titre, TitreApplication());

@@ -68,7 +68,7 @@ protected:
     Parametres.ModeAlgebrique = 0;
     CreeFenetres();
     F = FichePolonaise;
-    if (!MPPi) GTEST_SKIP() << "constant files not generated";
+    ASSERT_NE(MPPi, nullptr) << "the constant files of Data/ in the sources could not be loaded";
     Demandes.clear();
     F->show();
     QCoreApplication::processEvents();
