@@ -103,8 +103,9 @@ void TMultiPrec::DivisionLongue(const TMultiPrec& a, const TMultiPrec& b, TMulti
     u.assign(nu + 1, 0);
     std::copy(ma.begin(), ma.end(), u.begin() + c);
   }
-  if (nu < nv || CompareMagnitudes(u.data(), nu, v.data(), nv) < 0) {
-    // Dividend below the divisor: quotient zero, remainder the dividend.
+  if (ma.empty() || nu < nv || CompareMagnitudes(u.data(), nu, v.data(), nv) < 0) {
+    // Dividend below the divisor (zero included, whatever zero groups were
+    // appended): quotient zero, remainder the dividend.
     std::vector<int32_t> reste(ma.begin(), ma.end());
     r.FGroupes.swap(reste);
     r.NbGroupesDecimaux = r.FGroupes.empty() ? 0 : a.NbGroupesDecimaux;

@@ -226,6 +226,22 @@ TEST(Division, SondagesEtMessages) {
     EXPECT_EQ(h.sondages, 0);
     EXPECT_EQ(h.messages, 0);
   }
+  // A zero dividend is below the divisor whatever zero groups were appended:
+  // one poll per appended group (n + 9 decimals: 59 takes 8 groups, 0 one
+  // group, and a divisor's decimal group adds one), no quotient group.
+  const struct { const char *a, *b; int32_t n; int64_t sondages; } zeros[] = {
+      {"0", "7", 59, 8}, {"0", "7", 0, 1}, {"0", "0,000000001", 0, 2},
+      {"0", "123456789123456789", 59, 8},
+  };
+  for (const auto& c : zeros) {
+    CrochetsAuAppel h;
+    TMultiPrec q = N("5");
+    q.Divise(N(c.a), N(c.b), c.n);
+    EXPECT_EQ(q.VersChaine(), "0") << c.b << " " << c.n;
+    EXPECT_EQ(q.NbGroupesDecimaux, 0);
+    EXPECT_EQ(h.sondages, c.sondages) << c.b << " " << c.n;
+    EXPECT_EQ(h.messages, 0) << c.b << " " << c.n;
+  }
 }
 
 TEST(Division, Abandon) {
