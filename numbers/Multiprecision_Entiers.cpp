@@ -242,6 +242,8 @@ void TMultiPrec::PGCD(const TMultiPrec& A, const TMultiPrec& B) {
   }
   TMultiPrec q, r;
   for (;;) {
+    // A step with a one-group quotient polls nowhere else.
+    TesteAbandon();
     q.DivisionEntiere(a, b, r);
     if (r.Signe() == 0) break;
     EchangeValeurs(a, b);  // a := b
@@ -283,6 +285,9 @@ void TMultiPrec::Bezout(const TMultiPrec& A, const TMultiPrec& B, TMultiPrec& U,
     e.AjouteGroupe(1);
     v.AjouteGroupe(1);
     for (;;) {
+      // A step with a one-group quotient polls nowhere else (neither its
+      // division nor its products by q).
+      TesteAbandon();
       q.DivisionEntiere(a, b, r);
       if (r.Signe() == 0) break;
       EchangeValeurs(a, b);  // a := b

@@ -310,6 +310,52 @@ TEST(Abandon, LesCalculsLongsSArretentEtLeNombreResteVivant) {
   }
 }
 
+// gcd(F(n + 1), F(n)) of Fibonacci numbers takes n - 1 Euclid steps, each
+// with a one-group quotient (1, the last 2), whose division and products poll
+// nothing: one poll per step, and an abandon at any poll ends it there with
+// the results as they were.
+TEST(Abandon, PGCDEtBezoutSondentAChaqueEtape) {
+  const int n = 5000;
+  TMultiPrec a = N("1"), b = N("0");  // F(k + 1), F(k)
+  for (int k = 0; k < n; ++k) {
+    TMultiPrec t;
+    t.Ajoute(a, b);
+    b = a;
+    a = t;
+  }
+  ASSERT_EQ(b.OrdreDeGrandeur(), 1045);  // F(5000)
+  for (const bool bezout : {false, true}) {
+    auto calcul = [&](TMultiPrec& d, TMultiPrec& u, TMultiPrec& v) {
+      if (bezout)
+        d.Bezout(a, b, u, v);
+      else
+        d.PGCD(a, b);
+    };
+    {
+      CrochetsAuAppel h;
+      TMultiPrec d, u, v;
+      calcul(d, u, v);
+      EXPECT_EQ(d.VersChaine(), "1");
+      EXPECT_EQ(h.sondages, n - 1) << bezout;
+      EXPECT_EQ(h.messages, 0);
+      if (bezout) {
+        TMultiPrec ua, vb;
+        ua.Multiplie(u, a);
+        vb.Multiplie(v, b);
+        ua.Ajoute(ua, vb);
+        EXPECT_EQ(ua.VersChaine(), "1");
+      }
+    }
+    for (const int64_t stop : {int64_t{1}, int64_t{2500}, int64_t{n - 1}}) {
+      CrochetsAuAppel h(stop);
+      TMultiPrec d = N("9"), u = N("8"), v = N("7");
+      EXPECT_THROW(calcul(d, u, v), EStopCalcul);
+      EXPECT_EQ(h.sondages, stop) << bezout;
+      EXPECT_EQ(d.VersChaine() + u.VersChaine() + v.VersChaine(), "987");
+    }
+  }
+}
+
 TEST(Abandon, PasseSansChangementParLePPCMEtLesCombinaisons) {
   TMultiPrec x;
   CrochetsAuSeuil crochets(1);
