@@ -265,6 +265,7 @@ void TMultiPrec::Multiplie(const TMultiPrec& a, const TMultiPrec& b) {
   size_t bas, haut;
   int64_t d = nbd;
   GroupesSignificatifs(r, taille, bas, haut, d);
+  if (haut > bas && d > INT32_MAX) RefuseCompte();
   const int32_t s = sa * sb;
   FGroupes.resize(haut - bas);
   for (size_t k = bas; k < haut; ++k) FGroupes[k - bas] = s * static_cast<int32_t>(r[k]);

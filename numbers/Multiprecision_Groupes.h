@@ -5,6 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Multiprecision.h"
+
+// A count of decimal groups, or an order of magnitude in digits, that a signed
+// 32-bit count cannot hold: the number is refused.
+[[noreturn]] inline void RefuseCompte() {
+  throw EMathMultiPrec("La calculatrice ne vous permet pas cette précision !");
+}
+
 // For the n groups g[0..n) (least significant first) of a number with nd
 // decimal groups: [bas, haut) are the groups left once the zero groups at the
 // top and the zero decimal groups at the bottom are dropped, and nd is lowered

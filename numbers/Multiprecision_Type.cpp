@@ -104,6 +104,7 @@ void TMultiPrec::TronqueGroupes(int32_t n) {
 
 void TMultiPrec::InsereZeros(int32_t k, bool compte) {
   if (k <= 0) return;
+  if (compte && int64_t{NbGroupesDecimaux} + k > INT32_MAX) RefuseCompte();
   // One zero group, then the count, then one poll, k times: the polls run
   // first and the groups are inserted in one move, as many as were polled.
   int32_t faits = 0;
@@ -210,7 +211,10 @@ int32_t TMultiPrec::Compare(const TMultiPrec& b) const {
 
 int32_t TMultiPrec::OrdreDeGrandeur() const {
   if (FGroupes.empty()) throw EListError(-1);
-  return 9 * (Count() - NbGroupesDecimaux - 1) + NbChiffres(std::llabs(FGroupes.back()));
+  const int64_t o = 9 * (int64_t{Count()} - NbGroupesDecimaux - 1) +
+                    NbChiffres(std::llabs(FGroupes.back()));
+  if (o > INT32_MAX || o < INT32_MIN) RefuseCompte();
+  return static_cast<int32_t>(o);
 }
 
 void TMultiPrec::ApproximationReelle(long double& mantisse, int32_t& exposant) const {
@@ -220,7 +224,9 @@ void TMultiPrec::ApproximationReelle(long double& mantisse, int32_t& exposant) c
   }
   const int64_t t = std::llabs(FGroupes.back());
   const int32_t d = NbChiffres(t);
-  exposant = 9 * (Count() - NbGroupesDecimaux - 1) + d - 1;
+  const int64_t e = 9 * (int64_t{Count()} - NbGroupesDecimaux - 1) + d - 1;
+  if (e > INT32_MAX || e < INT32_MIN) RefuseCompte();
+  exposant = static_cast<int32_t>(e);
   // The digits of t, then those of the second group, as one integer below
   // 10^19 (exact in a long double), divided by an exact power of ten: one
   // correctly rounded division gives the nearest real.
@@ -338,9 +344,14 @@ void TMultiPrec::DecaleVirgule(const TMultiPrec& a, int32_t k) {
   if (zeros > 0) m.insert(m.begin(), static_cast<size_t>(zeros), 0);
   if (negatif)
     for (int32_t& g : m) g = -g;
+  // Normal form before the count is checked: the target stays as it was
+  // when the count is beyond 32 bits.
+  GroupesSignificatifs(m.data(), m.size(), bas, haut, decimaux);
+  if (decimaux > INT32_MAX) RefuseCompte();
+  m.resize(haut);
+  m.erase(m.begin(), m.begin() + static_cast<ptrdiff_t>(bas));
   FGroupes = std::move(m);
   NbGroupesDecimaux = static_cast<int32_t>(decimaux);
-  Normalise();
 }
 
 void TMultiPrec::PuissanceDeDix(int32_t k) {

@@ -224,6 +224,8 @@ TEST(Evaluation, ErreursDeLaBibliothequeInchangees) {
       {"1,5 pgcd 3", "Opérande non entier dans un calcul de PGCD"},
       {"0 ppcm 0", "Calcul de ppcm impossible"},
       {"-2 ** 0,5", "Puissance d'un nombre négatif"},
+      // 10^-25600000000: more decimal groups than a 32-bit count holds.
+      {"1e-100000000 ** 256", "La calculatrice ne vous permet pas cette précision !"},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.Atomes);

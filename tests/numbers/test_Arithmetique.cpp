@@ -276,6 +276,51 @@ TEST(Arithmetique, AbandonDuProduitLaisseLaCible) {
   EXPECT_EQ(x.VersChaine(), "1000000000000000000,5");
 }
 
+// A product whose count of decimal groups would pass INT32_MAX is refused and
+// leaves the target as it was; at the limit it is kept, also when a zero low
+// group brings the count back to it.
+TEST(Arithmetique, ProduitAuDelaDe32BitsDeDecimales) {
+  const std::string refus = "La calculatrice ne vous permet pas cette précision !";
+  const int32_t M = INT32_MAX;
+  struct Cas { TMultiPrec a, b; std::vector<int32_t> groupes; int32_t nbd; } cas[] = {
+      {DeGroupes({1}, M), N("7"), {7}, M},
+      {DeGroupes({1}, M - 1), DeGroupes({3}, 1), {3}, M},
+      {DeGroupes({500000000}, M), DeGroupes({200000000}, 1), {100000000}, M},
+      {DeGroupes({1}, M), DeGroupes({1}, 1), {}, -1},
+      {DeGroupes({-3}, M), DeGroupes({-1, 1}, M), {}, -1},
+  };
+  for (const Cas& c : cas) {
+    TMultiPrec r = N("5,5");
+    std::string m;
+    try {
+      r.Multiplie(c.a, c.b);
+    } catch (const EMathMultiPrec& e) {
+      m = e.Message;
+    }
+    if (c.nbd < 0) {
+      EXPECT_EQ(m, refus);
+      EXPECT_EQ(r.VersChaine(), "5,5");
+    } else {
+      EXPECT_EQ(m, "");
+      EXPECT_EQ(G(r), c.groupes);
+      EXPECT_EQ(r.NbGroupesDecimaux, c.nbd);
+    }
+  }
+  // 10^-100000000 squared: 10^-(2^j 10^8) holds ceil(2^j 10^8 / 9) decimal
+  // groups, 1422222223 after seven squares; the eighth is refused.
+  TMultiPrec x = N("1e-100000000");
+  for (int j = 0; j < 7; ++j) x.Carre(x);
+  EXPECT_EQ(G(x), (std::vector<int32_t>{10000000}));
+  EXPECT_EQ(x.NbGroupesDecimaux, 1422222223);
+  try {
+    x.Carre(x);
+    ADD_FAILURE() << "no refusal";
+  } catch (const EMathMultiPrec& e) {
+    EXPECT_EQ(e.Message, refus);
+  }
+  EXPECT_EQ(x.NbGroupesDecimaux, 1422222223);
+}
+
 TEST(Arithmetique, GroupesBruts) {
   const TMultiPrec src = DeGroupes({1, 2, 3, 4, 5}, 1);
   TMultiPrec r = DeGroupes({9, 9}, 3);

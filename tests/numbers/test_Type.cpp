@@ -2,6 +2,7 @@
 // one-operand operations, conversions and the abandon poll.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -362,6 +363,82 @@ TEST(Type, DecaleVirgule) {
   TMultiPrec x("2,5");
   x.DecaleVirgule(x, 1);
   EXPECT_EQ(x.VersChaine(), "25");
+}
+
+// A count of decimal groups, or an order of magnitude, beyond the signed
+// 32-bit range is refused and leaves the target as it was; counts at the
+// limit are kept.
+TEST_F(Crochets, ComptesAuDelaDe32Bits) {
+  const std::string refus = "La calculatrice ne vous permet pas cette précision !";
+  const int32_t M = INT32_MAX;
+  auto message = [](const std::function<void()>& f) -> std::string {
+    try {
+      f();
+    } catch (const EMathMultiPrec& e) {
+      return e.Message;
+    }
+    return "";
+  };
+  // DecaleVirgule of g x 10^(-9 nd) by k: the groups and count, or refused.
+  struct Decalage { int32_t g, nd, k; int32_t groupe, ndAttendu; } decalages[] = {
+      {1, M, 9, 1, M - 1},
+      {1, M - 1, -9, 1, M},
+      {10, M, -1, 1, M},
+      {100000000, M, -1, 10000000, M},
+      {1, M, -1, 0, -1},
+      {1, M, -9, 0, -1},
+      {-5, M - 3, INT32_MIN, 0, -1},
+  };
+  for (const auto& c : decalages) {
+    TMultiPrec r = N("-2,5");
+    const std::string m = message([&] { r.DecaleVirgule(DeGroupes({c.g}, c.nd), c.k); });
+    if (c.ndAttendu < 0) {
+      EXPECT_EQ(m, refus) << c.g << " " << c.nd << " " << c.k;
+      EXPECT_EQ(r.VersChaine(), "-2,5");
+    } else {
+      EXPECT_EQ(m, "");
+      EXPECT_EQ(r.Groupes(), Groupes({c.groupe})) << c.g << " " << c.nd << " " << c.k;
+      EXPECT_EQ(r.NbGroupesDecimaux, c.ndAttendu);
+    }
+  }
+  // OrdreDeGrandeur and the exponent of ApproximationReelle (one less), down
+  // to INT32_MIN.
+  struct Ordre { int32_t g, nd; int64_t ordre; } ordres[] = {
+      {1, 238609294, -2147483645LL},
+      {100000000, 238609295, -2147483646LL},
+      {10000000, 238609295, -2147483647LL},
+      {1000000, 238609295, -2147483648LL},
+      {1, 238609295, -2147483654LL},
+  };
+  for (const auto& c : ordres) {
+    const TMultiPrec x = DeGroupes({c.g}, c.nd);
+    int32_t o = 0, e = 0;
+    long double mantisse = 0;
+    const std::string mo = message([&] { o = x.OrdreDeGrandeur(); });
+    const std::string me = message([&] { x.ApproximationReelle(mantisse, e); });
+    EXPECT_EQ(mo, c.ordre >= INT32_MIN ? "" : refus) << c.g << " " << c.nd;
+    EXPECT_EQ(me, c.ordre - 1 >= INT32_MIN ? "" : refus) << c.g << " " << c.nd;
+    if (mo.empty()) {
+      EXPECT_EQ(o, c.ordre);
+    }
+    if (me.empty()) {
+      EXPECT_EQ(e, c.ordre - 1);
+      EXPECT_EQ(mantisse, 1.0L);
+    }
+  }
+  // InsereZeros counted: refused before any poll or insertion.
+  AbandonAuAppel(0);
+  TMultiPrec x = DeGroupes({7}, M);
+  EXPECT_EQ(message([&] { x.InsereZeros(1, true); }), refus);
+  EXPECT_EQ(x.Groupes(), Groupes({7}));
+  EXPECT_EQ(x.NbGroupesDecimaux, M);
+  EXPECT_EQ(appels, 0);
+  x.InsereZeros(1, false);
+  EXPECT_EQ(x.Groupes(), Groupes({0, 7}));
+  TMultiPrec y = DeGroupes({7}, M - 2);
+  y.InsereZeros(2, true);
+  EXPECT_EQ(y.NbGroupesDecimaux, M);
+  EXPECT_EQ(appels, 3);
 }
 
 TEST(Type, PuissanceDeDix) {
