@@ -1,5 +1,7 @@
 // Circular and hyperbolic functions.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "Multiprecision.h"
 #include "Multiprecision_Outils.h"
@@ -76,15 +78,121 @@ void SinCosRadians(TMultiPrec& self, const TMultiPrec& a, int32_t n, bool sinus)
   self.Affecte(s);
 }
 
-void SinCos(TMultiPrec& self, const TMultiPrec& a, int32_t n, bool sinus) {
-  if (self.ModeAngle == 0) {
-    SinCosRadians(self, a, n, sinus);
-  } else if (self.ModeAngle == 1) {
-    TMultiPrec f(Constante(MPDegreVersRad));
-    ArronditSigne(f, int64_t{n} + 9);
-    f.Multiplie(a, f);
-    SinCosRadians(self, f, n, sinus);
+const char* const MessageTangente = "Calcul de tangente impossible (nombre trop grand ?)";
+
+// An angle in degrees within the range of the radian functions: fewer than
+// 100 integer groups, and its radian value divided by pi, that is |a| / 180,
+// within 64 bits.
+bool DegresAcceptes(const TMultiPrec& a) {
+  if (a.Count() - a.NbGroupesDecimaux >= 100) return false;
+  try {
+    const long double q = truncl(a.VersReel() / 180.0L);
+    return q >= -9223372036854775808.0L && q <= 9223372036854775807.0L;
+  } catch (const std::exception&) {
+    return false;
   }
+}
+
+// a mod m exactly, in [0, m), for 0 < m < 10^9.
+TMultiPrec Modulo(const TMultiPrec& a, int32_t m) {
+  TMultiPrec e, f, q, r;
+  e.PartieEntiere(a);
+  f.Soustrait(a, e);
+  q.DivisionEntiere(e, Entier(m), r);
+  r.Ajoute(r, f);
+  return r;
+}
+
+// The value of a reduced angle (below 10^9) when it is an integer, else -1.
+int32_t EntierReduit(const TMultiPrec& r) { return r.EstEntier() ? r.Groupe(0) : -1; }
+
+// The angle a in degrees (|a| <= 180) in radians, within 10^-(p + 1).
+TMultiPrec EnRadians(const TMultiPrec& a, int64_t p) {
+  const TMultiPrec& facteur = Constante(MPDegreVersRad);
+  const int64_t d = p + 3;
+  if (d > int64_t{9} * facteur.NbGroupesDecimaux)
+    throw EMathMultiPrec("La calculatrice ne vous permet pas cette précision !");
+  TMultiPrec x(facteur);
+  ArronditSigne(x, d);
+  x.Multiplie(a, x);
+  return x;
+}
+
+// Sine or cosine of an angle in degrees, reduced exactly modulo 360 first.
+// Its only rational values, 0, 1/2 and 1 up to the sign, are given exactly.
+void SinCosDegres(TMultiPrec& self, const TMultiPrec& a, int32_t n, bool sinus) {
+  if (!DegresAcceptes(a))
+    throw EMathMultiPrec(sinus ? "Calcul de sinus impossible: nombre trop grand !"
+                               : "Calcul de cosinus impossible: nombre trop grand !");
+  TMultiPrec r = Modulo(a, 360);
+  const int32_t e = EntierReduit(r);
+  if (e >= 0 && e % 30 == 0) {
+    // Twice the sine of 0, 30, ..., 330 degrees; 9 where it is irrational.
+    static const int DeuxSinus[12] = {0, 1, 9, 2, 9, 1, 0, -1, 9, -2, 9, -1};
+    const int v = DeuxSinus[((sinus ? e : e + 90) % 360) / 30];
+    if (v != 9) {
+      TMultiPrec x = v % 2 == 0 ? Entier(v / 2) : Decimale(500000000);
+      if (v == -1) x.Oppose(x);
+      ArronditSigne(x, n);
+      self.Affecte(x);
+      return;
+    }
+  }
+  if (r.Compare(Entier(180)) > 0) r.Soustrait(r, Entier(360));
+  SinCosRadians(self, EnRadians(r, int64_t{n} + 9), n, sinus);
+}
+
+void SinCos(TMultiPrec& self, const TMultiPrec& a, int32_t n, bool sinus) {
+  if (self.ModeAngle == 0)
+    SinCosRadians(self, a, n, sinus);
+  else if (self.ModeAngle == 1)
+    SinCosDegres(self, a, n, sinus);
+}
+
+// tan x = sin x / cos x, where angle(p) gives x in radians within 10^-(p + 1).
+// Errors of sin and cos at p decimals reach the quotient amplified by up to
+// 2 / cos^2 x, so p is raised by those digits, plus ten guard digits. A cosine
+// that rounds to zero is taken again with twice the decimals, up to `plafond`.
+void TangenteDe(TMultiPrec& self, const std::function<TMultiPrec(int64_t)>& angle,
+                int64_t plafond, int32_t n) {
+  int64_t p = int64_t{n} + 13;
+  TMultiPrec x, c;
+  for (;;) {
+    x = angle(p);
+    c.CosinusRadians(x, Borne32(p));
+    if (c.Signe() == 0) {
+      if (p >= plafond) throw EMathMultiPrec(MessageTangente);
+      p = std::min(plafond, 2 * p);
+      continue;
+    }
+    long double m = 0;
+    int32_t e = 0;
+    c.ApproximationReelle(m, e);
+    const long double perte = log10l(2.0L) - 2 * (log10l(fabsl(m)) + static_cast<long double>(e));
+    const int64_t besoin = int64_t{n} + 10 + std::max<int64_t>(0, TronqueSature(ceill(perte)));
+    if (besoin <= p) break;
+    p = besoin + 1;
+  }
+  TMultiPrec s;
+  s.SinusRadians(x, Borne32(p));
+  self.Divise(s, c, n);
+}
+
+// Tangent of an angle in degrees, reduced exactly modulo 180 first: 0, 1 and -1
+// at 0, 45 and 135 degrees, none at 90.
+void TangenteDegres(TMultiPrec& self, const TMultiPrec& a, int32_t n) {
+  if (!DegresAcceptes(a)) throw EMathMultiPrec(MessageTangente);
+  TMultiPrec r = Modulo(a, 180);
+  const int32_t e = EntierReduit(r);
+  if (e == 90) throw EMathMultiPrec(MessageTangente);
+  if (e == 0 || e == 45 || e == 135) {
+    self.Affecte(Entier(e == 0 ? 0 : (e == 45 ? 1 : -1)));
+    return;
+  }
+  if (r.Compare(Entier(90)) > 0) r.Soustrait(r, Entier(180));
+  // |cos| >= |90 - |r|| / 90 >= 10^-(9 nd + 2): non-zero from 9 nd + 3 decimals.
+  const int64_t plafond = int64_t{n} + 13 + int64_t{9} * r.NbGroupesDecimaux + 60;
+  TangenteDe(self, [&r](int64_t p) { return EnRadians(r, p); }, plafond, n);
 }
 
 }  // namespace
@@ -105,14 +213,14 @@ void TMultiPrec::Cosinus(const TMultiPrec& a, int32_t n) { SinCos(*this, a, n, f
 
 void TMultiPrec::TangenteRadians(const TMultiPrec& a, int32_t n) {
   try {
-    TMultiPrec c, s;
-    c.CosinusRadians(a, n);
-    s.SinusRadians(a, n);
-    Divise(s, c, n);
+    // A cosine below 10^-(9 nd + 60) for an angle of nd decimal groups is
+    // beyond any decimal angle met in practice: refused.
+    const int64_t plafond = int64_t{n} + 13 + int64_t{9} * a.NbGroupesDecimaux + 60;
+    TangenteDe(*this, [&a](int64_t) { return a; }, plafond, n);
   } catch (const EStopCalcul&) {
     throw;
   } catch (const std::exception&) {
-    throw EMathMultiPrec("Calcul de tangente impossible (nombre trop grand ?)");
+    throw EMathMultiPrec(MessageTangente);
   }
 }
 
@@ -120,16 +228,13 @@ void TMultiPrec::Tangente(const TMultiPrec& a, int32_t n) {
   if (ModeAngle == 0) {
     TangenteRadians(a, n);
   } else if (ModeAngle == 1) {
-    TMultiPrec b(a);
-    b.Arrondit(4);
-    b.Multiplie(b, Decimale(20000000));  // 0.02
-    b.Carre(b);
-    b.Ajoute(b, Entier(1));
-    const int64_t c = int64_t{b.OrdreDeGrandeur()} + 9;
-    TMultiPrec f(Constante(MPDegreVersRad));
-    ArronditSigne(f, n + c);
-    f.Multiplie(a, f);
-    TangenteRadians(f, n);
+    try {
+      TangenteDegres(*this, a, n);
+    } catch (const EStopCalcul&) {
+      throw;
+    } catch (const std::exception&) {
+      throw EMathMultiPrec(MessageTangente);
+    }
   }
 }
 

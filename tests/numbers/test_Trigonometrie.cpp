@@ -1,4 +1,8 @@
 // Circular and hyperbolic functions.
+#include <fstream>
+#include <map>
+#include <sstream>
+
 #include "OutilsTranscendantes.h"
 
 using namespace transc_test;
@@ -52,8 +56,7 @@ TEST_F(Trigonometrie, Valeurs50) {
   for (const auto& c : cas) {
     EXPECT_EQ(Calcule(c.op, Nb(c.x), 50).Compare(RefArrondie(c.ref, 50)), 0) << c.ref;
   }
-  // The tangent divides a sine and a cosine of n decimals: within a few units.
-  EXPECT_LE(EcartUnites(Calcule(&TMultiPrec::Tangente, Nb("1"), 50), Ref("tan1"), 50), 3.0L);
+  EXPECT_EQ(Calcule(&TMultiPrec::Tangente, Nb("1"), 50).Compare(RefArrondie("tan1", 50)), 0);
   // Odd functions.
   TMultiPrec moins;
   moins.Oppose(Calcule(&TMultiPrec::ArcTangenteHyperbolique, Nb("0.5"), 50));
@@ -71,6 +74,36 @@ TEST_F(Trigonometrie, Degres) {
   EXPECT_EQ(Txt(Calcule(&TMultiPrec::Tangente, Nb("-135"), 40, 1)), "1");
   EXPECT_EQ(Message([] { Calcule(&TMultiPrec::Tangente, Nb("90"), 40, 1); }),
             "Calcul de tangente impossible (nombre trop grand ?)");
+}
+
+// The rows of tests/data/trigonometrie_reference.txt: tangents near the poles,
+// angles in degrees reduced exactly and their exact values, the inverse
+// functions in degrees, at 0 to 777 decimals.
+TEST_F(Trigonometrie, ValeursDeReference) {
+  const std::map<std::string, Operation> operations = {
+      {"sin", &TMultiPrec::Sinus},        {"cos", &TMultiPrec::Cosinus},
+      {"tan", &TMultiPrec::Tangente},     {"asin", &TMultiPrec::ArcSinus},
+      {"acos", &TMultiPrec::ArcCosinus},  {"atan", &TMultiPrec::ArcTangente},
+  };
+  std::ifstream f(std::string(NUMERELLE_TEST_DATA) + "/trigonometrie_reference.txt");
+  std::string ligne;
+  int lignes = 0;
+  while (std::getline(f, ligne)) {
+    if (ligne.empty() || ligne[0] == '#') continue;
+    std::istringstream in(ligne);
+    std::string op, x, attendu;
+    int mode = 0;
+    int32_t n = 0;
+    in >> op >> mode >> n >> x;
+    std::getline(in >> std::ws, attendu);
+    const Operation o = operations.at(op);
+    if (attendu[0] == '!')
+      EXPECT_EQ(Message([&] { Calcule(o, Nb(x), n, mode); }), attendu.substr(2)) << ligne;
+    else
+      EXPECT_EQ(Txt(Calcule(o, Nb(x), n, mode)), attendu) << op << " " << mode << " " << n << " " << x;
+    ++lignes;
+  }
+  EXPECT_EQ(lignes, 86);
 }
 
 TEST_F(Trigonometrie, GrandsArguments) {
@@ -97,6 +130,16 @@ TEST_F(Trigonometrie, GrandsArguments) {
     for (const std::string& x : {std::string("1E20"), std::string("-1E20"), cent}) {
       TMultiPrec r(Nb("8"));
       EXPECT_EQ(Message([&] { (r.*c.op)(Nb(x), 20); }), c.message) << x.size();
+      EXPECT_EQ(Txt(r), "8");
+    }
+  }
+  // In degrees the same limit, |A| / 180 within 64 bits, after which the angle
+  // is reduced exactly.
+  for (const auto& c : cas) {
+    for (const char* x : {"2E21", "-2E21"}) {
+      TMultiPrec r(Nb("8"));
+      r.ModeAngle = 1;
+      EXPECT_EQ(Message([&] { (r.*c.op)(Nb(x), 20); }), c.message) << x;
       EXPECT_EQ(Txt(r), "8");
     }
   }
