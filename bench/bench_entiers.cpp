@@ -1,6 +1,8 @@
 // Speed of the integer functions and of the prime factorisation.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <random>
 
 #include "ComplementMultiprec.h"
@@ -62,6 +64,35 @@ void BM_Bezout(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Bezout)->Unit(benchmark::kMillisecond);
+
+// Bezout of numbers of 47713 and 47711 digits, about 92000 Euclid steps: the
+// abandon polls per run and the longest time between two of them, that is how
+// soon an abandon is answered.
+void BM_BezoutGrand(benchmark::State& state) {
+  std::mt19937_64 g(2024);
+  TMultiPrec a = NombreAuHasard(g, 47713), b = NombreAuHasard(g, 47711);
+  int64_t sondages = 0;
+  double ecartMax = 0;
+  auto dernier = std::chrono::steady_clock::now();
+  CrochetAbandonEnAttente = [&](void*) {
+    const auto t = std::chrono::steady_clock::now();
+    ecartMax = std::max(ecartMax, std::chrono::duration<double, std::milli>(t - dernier).count());
+    dernier = t;
+    ++sondages;
+    return false;
+  };
+  for (auto _ : state) {
+    dernier = std::chrono::steady_clock::now();
+    TMultiPrec d, u, v;
+    d.Bezout(a, b, u, v);
+    benchmark::DoNotOptimize(d.Count());
+  }
+  CrochetAbandonEnAttente = nullptr;
+  state.counters["sondages"] =
+      benchmark::Counter(static_cast<double>(sondages), benchmark::Counter::kAvgIterations);
+  state.counters["ecart_max_ms"] = ecartMax;
+}
+BENCHMARK(BM_BezoutGrand)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void Factorisation(benchmark::State& state, const char* n) {
   TMultiPrec x(n);
