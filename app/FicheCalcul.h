@@ -36,6 +36,18 @@ class TFicheCalcul : public QMainWindow {
 public:
   explicit TFicheCalcul(QWidget* Parent = nullptr);
 
+  // Codes (the keys' Tag) that mean the same in both windows: the comma and
+  // pi keys of the entry routine, and function keys. Each window names its
+  // other codes.
+  enum : int32_t { csVirgule = -1, csPi = -40 };
+  enum : int32_t {
+    cfCarre = 6, cfRacine = 7, cfLn = 12, cfExp = 13, cfSin = 14, cfCos = 15, cfTan = 16,
+    cfAtan = 17, cfInverse = 18, cfFactorielle = 20, cfPartitions = 24, cfAsin = 125,
+    cfAcos = 126
+  };
+  // Characters of the keyboard maps that type no sign.
+  enum : char16_t { carRetourArriere = 8, carTabulation = 9, carEntree = 13, carSuppression = 127 };
+
   // Calculations of this window under way (hourglass cursors shown).
   int CalculsEnCours() const { return FCalculsEnCours; }
   // The window was asked to close while a key computed: the calculation is

@@ -22,7 +22,9 @@ constexpr int32_t DelaiRepetition = 150;
 
 // Characters that the key preview leaves alone: Tab and Delete keep their
 // meaning in the focused control (focus change, deletion after the caret).
-bool HorsApercu(QChar Key) { return Key == QChar(9) || Key == QChar(127); }
+bool HorsApercu(QChar Key) {
+  return Key == QChar(TFicheCalcul::carTabulation) || Key == QChar(TFicheCalcul::carSuppression);
+}
 
 // Removes the character that ends at position `fin` (a surrogate pair counts
 // as one character); returns the position where it stood.
@@ -100,10 +102,10 @@ void TFicheNaive::FormKeyPress(QObject*, QChar& Key) {
   if (HorsApercu(Key)) return;
   const char16_t c = Key.unicode();
   switch (c) {
-    case 8: EffaceAuCurseur(); break;
+    case carRetourArriere: EffaceAuCurseur(); break;
     case '(': case ')': ToucheParenthese(c); break;
     case '*': case '+': case '-': case '/': ToucheOperateur(c); break;
-    case ',': ToucheChiffre(-1); break;
+    case ',': ToucheChiffre(csVirgule); break;
     case '=': BEgalClick(nullptr); break;
     default:
       if (c >= '0' && c <= '9') ToucheChiffre(c - '0');
@@ -166,10 +168,10 @@ void TFichePolonaise::FormKeyPress(QObject*, QChar& Key) {
   if (HorsApercu(Key)) return;
   const char16_t c = Key.unicode();
   switch (c) {
-    case 8: EffaceAuCurseur(); break;
-    case 13: BitBtnEnterClick(nullptr); break;
+    case carRetourArriere: EffaceAuCurseur(); break;
+    case carEntree: BitBtnEnterClick(nullptr); break;
     case '*': case '+': case '-': case '/': ToucheFonction(c); break;
-    case ',': ToucheChiffre(-1); break;
+    case ',': ToucheChiffre(csVirgule); break;
     default:
       if (c >= '0' && c <= '9') ToucheChiffre(c - '0');
       break;
@@ -211,7 +213,7 @@ void TFichePolonaise::Memo1Change(QObject*) { EditeurValide = !Memo1->toPlainTex
 
 void TFichePolonaise::BitBtnCplusClick(QObject*) {
   if (!EditeurValide) return;
-  if (Etat != 2 && Etat != 3) {  // neither EtatEmpile nor EtatResultat
+  if (Etat != EtatEmpile && Etat != EtatResultat) {
     MontePile();
     try {
       *Pile[0] = TMultiPrec(Memo1->Text());
@@ -222,7 +224,7 @@ void TFichePolonaise::BitBtnCplusClick(QObject*) {
   }
   MontreMemoires("Cliquez sur le numéro choisi pour mettre dans cette mémoire le contenu de p0",
                  BulleStockage, TFicheVersMem::SensStockage);
-  Etat = 3;  // EtatResultat
+  Etat = EtatResultat;
   Memo1->setFocus();
 }
 
@@ -238,7 +240,7 @@ void TFichePolonaise::BitBtnCMoinsClick(QObject*) {
     if (const TMultiPrec* m = MemoireRappelee()) {
       *Pile[0] = *m;
       Memo1->SetText(Pile[0]->VersChaineArrondie(Parametres.NbDecimales));
-      Etat = 3;  // EtatResultat
+      Etat = EtatResultat;
     }
   }
   Memo1->setFocus();

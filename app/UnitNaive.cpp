@@ -40,7 +40,7 @@ void TFicheNaive::FormActivate(QObject*) {
   Classique1->setChecked(true);
   ChargeOptions();
   PrecisionCalcul = Parametres.NbDecimales + 9;
-  Etat = 10;
+  Etat = etInitial;
   BEgal->setFocus();
 }
 

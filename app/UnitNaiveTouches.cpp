@@ -36,17 +36,17 @@ std::string MsgEntierNaturel(const TMultiPrec& x) {
 // The atom text of an operator key's code; null for an unknown code.
 const char* TexteOperateur(int32_t Code) {
   switch (Code) {
-    case 43: return "+";
-    case 45: return "-";
-    case 42: return "*";
-    case 47: return "/";
-    case 5: return "**";
-    case 30: return "%";
-    case 31: return "mod";
-    case 121: return "pgcd";
-    case 122: return "ppcm";
-    case 123: return "cnp";
-    case 101: return "E";
+    case TFicheNaive::coPlus: return "+";
+    case TFicheNaive::coMoins: return "-";
+    case TFicheNaive::coMultiplie: return "*";
+    case TFicheNaive::coDivise: return "/";
+    case TFicheNaive::coPuissance: return "**";
+    case TFicheNaive::coQuotient: return "%";
+    case TFicheNaive::coModulo: return "mod";
+    case TFicheNaive::coPgcd: return "pgcd";
+    case TFicheNaive::coPpcm: return "ppcm";
+    case TFicheNaive::coCombinaisons: return "cnp";
+    case TFicheNaive::coExposant: return "E";
     default: return nullptr;
   }
 }
@@ -131,9 +131,9 @@ void TFicheNaive::ToucheChiffre(int32_t Code) {
   if (Etat == etResultat) Expression->Clear();
   if (Code >= 0 && Code <= 9) {
     Memo1->SetText(Memo1->Text() + static_cast<char>('0' + Code));
-  } else if (Code == -1) {
+  } else if (Code == csVirgule) {
     Memo1->SetText(Memo1->Text() + ",");
-  } else if (Code == -40) {
+  } else if (Code == csPi) {
     ValeurCourante.CreatePi();
     ValeurCourante.Arrondit(PrecisionCalcul);
     Memo1->SetText(ValeurCourante.VersChaineArrondie(Parametres.NbDecimales));
@@ -160,7 +160,7 @@ void TFicheNaive::ToucheParenthese(int32_t Code) {
   if (CalculsEnCours() > 0) return;
   if (Etat == etResultat) Expression->Clear();
   if (Etat == etSaisie) Expression->AjouteValeur(Memo1->Text());
-  const std::string t = Code == 40 ? "(" : ")";
+  const std::string t = Code == csOuvrante ? "(" : ")";
   Memo1->SetText(t);
   Expression->AjouteChaine(t);
   Etat = etParenthese;
@@ -287,31 +287,31 @@ void TFicheNaive::BitBtnCosClick(QObject* Sender) {
     };
 
     switch (code) {
-      case 6: F("sqr", [&] { x.Carre(x); }); break;
-      case 7: FA("rac", &TMultiPrec::RacineCarree); break;
-      case 12: FA("ln", &TMultiPrec::Ln); break;
-      case 13: FA("exp", &TMultiPrec::Exponentielle); break;
-      case 14: FH("sin", &TMultiPrec::Sinus, "sinH", &TMultiPrec::SinusHyperbolique); break;
-      case 15: FH("cos", &TMultiPrec::Cosinus, "cosH", &TMultiPrec::CosinusHyperbolique); break;
-      case 16: FH("tan", &TMultiPrec::Tangente, "tanH", &TMultiPrec::TangenteHyperbolique); break;
-      case 17:
+      case cfCarre: F("sqr", [&] { x.Carre(x); }); break;
+      case cfRacine: FA("rac", &TMultiPrec::RacineCarree); break;
+      case cfLn: FA("ln", &TMultiPrec::Ln); break;
+      case cfExp: FA("exp", &TMultiPrec::Exponentielle); break;
+      case cfSin: FH("sin", &TMultiPrec::Sinus, "sinH", &TMultiPrec::SinusHyperbolique); break;
+      case cfCos: FH("cos", &TMultiPrec::Cosinus, "cosH", &TMultiPrec::CosinusHyperbolique); break;
+      case cfTan: FH("tan", &TMultiPrec::Tangente, "tanH", &TMultiPrec::TangenteHyperbolique); break;
+      case cfAtan:
         FH("atan", &TMultiPrec::ArcTangente, "atanH", &TMultiPrec::ArcTangenteHyperbolique);
         break;
-      case 18: FA("inv", &TMultiPrec::Inverse); break;
-      case 40: F("abs", [&] { x.ValeurAbsolue(x); }); break;
-      case 41: F("ent", [&] { x.PartieEntiere(x); }); break;
-      case 42: F("frac", [&] { x.PartieFractionnaire(x); }); break;
-      case 100: F("opp", [&] { x.Oppose(x); }); break;
-      case 125:
+      case cfInverse: FA("inv", &TMultiPrec::Inverse); break;
+      case cfAbs: F("abs", [&] { x.ValeurAbsolue(x); }); break;
+      case cfEnt: F("ent", [&] { x.PartieEntiere(x); }); break;
+      case cfFrac: F("frac", [&] { x.PartieFractionnaire(x); }); break;
+      case cfOppose: F("opp", [&] { x.Oppose(x); }); break;
+      case cfAsin:
         FH("asin", &TMultiPrec::ArcSinus, "asinH", &TMultiPrec::ArcSinusHyperbolique);
         break;
-      case 126:
+      case cfAcos:
         FH("acos", &TMultiPrec::ArcCosinus, "acosH", &TMultiPrec::ArcCosinusHyperbolique);
         break;
 
-      case 20:  // factorial
-      case 24: {  // number of partitions of a set
-        const bool factorielle = code == 20;
+      case cfFactorielle:
+      case cfPartitions: {
+        const bool factorielle = code == cfFactorielle;
         x.Arrondit(D);
         if (factorielle && (!x.EstEntier() || x.Signe() < 0)) throw Exception_Cos(MsgFactorielle);
         if (!factorielle && !x.EstEntier()) throw Exception_Cos(MsgEntierNaturel(x));
@@ -338,7 +338,7 @@ void TFicheNaive::BitBtnCosClick(QObject* Sender) {
         break;
       }
 
-      case 45: {  // radian/degree conversion
+      case cfConversion: {
         if (MontreModal(FicheConversion) != mrOk) break;
         try {
           TMultiPrec facteur(Constante(FicheConversion->Sens == 0 ? MPRadVersDegre : MPDegreVersRad));
@@ -362,7 +362,7 @@ void TFicheNaive::BitBtnCosClick(QObject* Sender) {
         break;
       }
 
-      case 50: {  // prime factorisation
+      case cfFacteursPremiers: {
         x.Arrondit(D);
         if (!x.EstEntier() || x.Signe() <= 0) throw Exception_Cos(MsgFacteursPremiers);
         FicheDiviseurs->Remplit(x);

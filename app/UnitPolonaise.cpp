@@ -38,7 +38,7 @@ void TFichePolonaise::FormActivate(QObject*) {
   Classique1->setChecked(false);
   ChargeOptions();
   PrecisionTravail = Parametres.NbDecimales + 9;
-  Etat = 10;
+  Etat = EtatInitial;
   BitBtnEnter->setFocus();
 }
 
@@ -109,6 +109,6 @@ void TFichePolonaise::Empile() {
                     "' n'est pas une expression numérique correcte");
   }
   Memo1->SetText(Pile[0]->VersChaineGroupee());
-  Etat = 2;  // EtatEmpile
+  Etat = EtatEmpile;
   EditeurValide = true;
 }

@@ -15,12 +15,6 @@
 
 namespace {
 
-// Entry states.
-constexpr int32_t EtatSaisie = 1;
-constexpr int32_t EtatEmpile = 2;
-constexpr int32_t EtatResultat = 3;
-constexpr int32_t EtatInitial = 10;
-
 const char* const PasUnEntier = " n'est pas un ";
 const char* const EntierPositif = "entier positif ou est un entier trop grand";
 
@@ -38,9 +32,9 @@ void TFichePolonaise::ToucheChiffre(int32_t Code) {
   }
   if (Code >= 0) {
     Memo1->SetText(Memo1->Text() + std::to_string(Code));
-  } else if (Code == -1) {
+  } else if (Code == csVirgule) {
     Memo1->SetText(Memo1->Text() + ",");
-  } else if (Code == -40) {
+  } else if (Code == csPi) {
     // The number being typed goes on the stack under pi.
     try {
       TMultiPrec saisi(Memo1->Text());
@@ -170,54 +164,54 @@ void TFichePolonaise::CalculeFonction(int32_t Code) {
   bool bezout = false;
 
   switch (Code) {
-    case 5:
+    case cfOppose:
       p0.Oppose(p0);
       break;
-    case 6:
+    case cfCarre:
       p0.Multiplie(p0, p0);
       break;
-    case 7:
+    case cfRacine:
       p0.RacineCarree(p0, P);
       break;
-    case 8:
+    case cfPuissance:
       p0.Puissance(p1, p0, P, !minimal);
       DescendPile();
       break;
-    case 12:
+    case cfLn:
       p0.Ln(p0, P);
       break;
-    case 13:
+    case cfExp:
       p0.Exponentielle(p0, P);
       break;
-    case 14:
+    case cfSin:
       if (H) p0.SinusHyperbolique(p0, P);
       else p0.Sinus(p0, P);
       break;
-    case 15:
+    case cfCos:
       if (H) p0.CosinusHyperbolique(p0, P);
       else p0.Cosinus(p0, P);
       break;
-    case 16:
+    case cfTan:
       if (H) p0.TangenteHyperbolique(p0, P);
       else p0.Tangente(p0, P);
       break;
-    case 17:
+    case cfAtan:
       if (H) p0.ArcTangenteHyperbolique(p0, P);
       else p0.ArcTangente(p0, P);
       break;
-    case 125:
+    case cfAsin:
       if (H) p0.ArcSinusHyperbolique(p0, P);
       else p0.ArcSinus(p0, P);
       break;
-    case 126:
+    case cfAcos:
       if (H) p0.ArcCosinusHyperbolique(p0, P);
       else p0.ArcCosinus(p0, P);
       break;
-    case 18:
+    case cfInverse:
       p0.Inverse(p0, P);
       break;
 
-    case 20: {
+    case cfFactorielle: {
       p0.Arrondit(D);
       if (!p0.EstEntier() || p0.Signe() < 0)
         throw Exception_Fonc("Tentative de calcul d'une factorielle de nombre non naturel");
@@ -232,7 +226,7 @@ void TFichePolonaise::CalculeFonction(int32_t Code) {
       break;
     }
 
-    case 21:
+    case cfPgcd:
       try {
         p0.Arrondit(D);
         p1.Arrondit(D);
@@ -246,7 +240,7 @@ void TFichePolonaise::CalculeFonction(int32_t Code) {
       bezout = true;
       break;
 
-    case 22:
+    case cfPpcm:
       try {
         p0.Arrondit(D);
         p1.Arrondit(D);
@@ -257,7 +251,7 @@ void TFichePolonaise::CalculeFonction(int32_t Code) {
       }
       break;
 
-    case 23:
+    case cfCombinaisons:
       try {
         p0.Arrondit(D);
         p1.Arrondit(D);
@@ -272,7 +266,7 @@ void TFichePolonaise::CalculeFonction(int32_t Code) {
       }
       break;
 
-    case 24: {
+    case cfPartitions: {
       p0.Arrondit(D);
       try {
         if (!p0.EstEntier()) throw Exception("");
@@ -288,7 +282,7 @@ void TFichePolonaise::CalculeFonction(int32_t Code) {
       break;
     }
 
-    case 30: {
+    case cfQuotient: {
       p0.Arrondit(D);
       p1.Arrondit(D);
       TMultiPrec reste;
@@ -296,7 +290,7 @@ void TFichePolonaise::CalculeFonction(int32_t Code) {
       DescendPile();
       break;
     }
-    case 31: {
+    case cfModulo: {
       p0.Arrondit(D);
       p1.Arrondit(D);
       TMultiPrec quotient, reste;
@@ -306,27 +300,27 @@ void TFichePolonaise::CalculeFonction(int32_t Code) {
       break;
     }
 
-    case 42:
+    case cfMultiplie:
       p0.Multiplie(p0, p1);
       if (!minimal) p0.Arrondit(P);
       DescendPile();
       break;
-    case 43:
+    case cfPlus:
       p0.Ajoute(p0, p1);
       if (!minimal) p0.Arrondit(P);
       DescendPile();
       break;
-    case 45:
+    case cfMoins:
       p0.Soustrait(p1, p0);
       if (!minimal) p0.Arrondit(P);
       DescendPile();
       break;
-    case 47:
+    case cfDivise:
       p0.Divise(p1, p0, P);
       DescendPile();
       break;
 
-    case 101: {
+    case cfExposant: {
       const TMultiPrec dix("10");
       TMultiPrec t;
       t.Puissance(dix, p0, P + 18, false);
@@ -336,19 +330,19 @@ void TFichePolonaise::CalculeFonction(int32_t Code) {
       break;
     }
 
-    case -40:
+    case cfAbs:
       p0.ValeurAbsolue(p0);
       break;
-    case -41:
+    case cfEnt:
       p0.PartieEntiere(p0);
       break;
-    case -42:
+    case cfFrac:
       // p0 - floor(p0): from 0 included to 1 excluded, 0 for every integer.
       p0.PartieFractionnaire(p0);
       if (p0.Signe() < 0) p0.Ajoute(p0, TMultiPrec("1"));
       break;
 
-    case -45:
+    case cfConversion:
       if (MontreModal(FicheConversion) == mrOk) {
         try {
           const TMultiPrec* constante = FicheConversion->Sens == 0 ? MPRadVersDegre : MPDegreVersRad;
@@ -363,7 +357,7 @@ void TFichePolonaise::CalculeFonction(int32_t Code) {
       }
       break;
 
-    case -50:
+    case cfFacteursPremiers:
       p0.Arrondit(D);
       if (!p0.EstEntier() || p0.Signe() <= 0)
         throw Exception_Fonc("Erreur: Le nombre doit être un entier strictement positif");
