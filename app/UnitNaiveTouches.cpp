@@ -3,12 +3,12 @@
 #include <QEvent>
 #include <QPointer>
 
-#include <climits>
 #include <string>
 #include <vector>
 
 #include "ComplementMultiprec.h"
 #include "Editeur.h"
+#include "FonctionsCalcul.h"
 #include "MPExpression.h"
 #include "Multiprecision.h"
 #include "Parametres.h"
@@ -267,7 +267,6 @@ void TFicheNaive::BitBtnCosClick(QObject* Sender) {
 
     const int32_t D = Parametres.NbDecimales;
     const int32_t P = PrecisionCalcul;
-    const bool H = CBHyperbolique->isChecked();
     const bool parenthese = Memo1->Text() == ")";
     auto evalueTout = [&] { Expression->Evalue(x, D, !ChBNonArrondi->isChecked()); };
     // The function atom enters the expression; after a closing parenthesis
@@ -277,101 +276,73 @@ void TFicheNaive::BitBtnCosClick(QObject* Sender) {
       if (parenthese) evalueTout();
       else operation();
     };
-    using Arrondie = void (TMultiPrec::*)(const TMultiPrec&, int32_t);
-    auto FA = [&](const char* atome, Arrondie operation) {
-      F(atome, [&] { (x.*operation)(x, P); });
-    };
-    auto FH = [&](const char* atome, Arrondie operation, const char* atomeH, Arrondie operationH) {
-      if (H) FA(atomeH, operationH);
-      else FA(atome, operation);
-    };
 
-    switch (code) {
-      case cfCarre: F("sqr", [&] { x.Carre(x); }); break;
-      case cfRacine: FA("rac", &TMultiPrec::RacineCarree); break;
-      case cfLn: FA("ln", &TMultiPrec::Ln); break;
-      case cfExp: FA("exp", &TMultiPrec::Exponentielle); break;
-      case cfSin: FH("sin", &TMultiPrec::Sinus, "sinH", &TMultiPrec::SinusHyperbolique); break;
-      case cfCos: FH("cos", &TMultiPrec::Cosinus, "cosH", &TMultiPrec::CosinusHyperbolique); break;
-      case cfTan: FH("tan", &TMultiPrec::Tangente, "tanH", &TMultiPrec::TangenteHyperbolique); break;
-      case cfAtan:
-        FH("atan", &TMultiPrec::ArcTangente, "atanH", &TMultiPrec::ArcTangenteHyperbolique);
-        break;
-      case cfInverse: FA("inv", &TMultiPrec::Inverse); break;
-      case cfAbs: F("abs", [&] { x.ValeurAbsolue(x); }); break;
-      case cfEnt: F("ent", [&] { x.PartieEntiere(x); }); break;
-      case cfFrac: F("frac", [&] { x.PartieFractionnaire(x); }); break;
-      case cfOppose: F("opp", [&] { x.Oppose(x); }); break;
-      case cfAsin:
-        FH("asin", &TMultiPrec::ArcSinus, "asinH", &TMultiPrec::ArcSinusHyperbolique);
-        break;
-      case cfAcos:
-        FH("acos", &TMultiPrec::ArcCosinus, "acosH", &TMultiPrec::ArcCosinusHyperbolique);
-        break;
+    if (const TFonctionCalcul* f = FonctionCalcul(code)) {
+      const bool H = CBHyperbolique->isChecked();
+      F(f->AtomeChoisi(H), [&] { (x.*f->OperationChoisie(H))(x, P); });
+    } else {
+      switch (code) {
+        case cfCarre: F("sqr", [&] { x.Carre(x); }); break;
+        case cfAbs: F("abs", [&] { x.ValeurAbsolue(x); }); break;
+        case cfEnt: F("ent", [&] { x.PartieEntiere(x); }); break;
+        case cfFrac: F("frac", [&] { x.PartieFractionnaire(x); }); break;
+        case cfOppose: F("opp", [&] { x.Oppose(x); }); break;
 
-      case cfFactorielle:
-      case cfPartitions: {
-        const bool factorielle = code == cfFactorielle;
-        x.Arrondit(D);
-        if (factorielle && (!x.EstEntier() || x.Signe() < 0)) throw Exception_Cos(MsgFactorielle);
-        if (!factorielle && !x.EstEntier()) throw Exception_Cos(MsgEntierNaturel(x));
-        try {
-          Expression->AjouteChaine(factorielle ? "facto" : "part");
-          if (parenthese) {
-            evalueTout();
-          } else {
-            const int64_t n = x.VersEntier64();
-            std::unique_ptr<TMultiPrec> r;
-            if (factorielle) {
-              r = TMultiPrec::NewFactorielle(n);
+        case cfFactorielle:
+        case cfPartitions: {
+          const bool factorielle = code == cfFactorielle;
+          x.Arrondit(D);
+          if (factorielle && (!x.EstEntier() || x.Signe() < 0)) throw Exception_Cos(MsgFactorielle);
+          if (!factorielle && !x.EstEntier()) throw Exception_Cos(MsgEntierNaturel(x));
+          SaufAbandon<Exception_Cos>(
+              [&] {
+                Expression->AjouteChaine(factorielle ? "facto" : "part");
+                if (parenthese) {
+                  evalueTout();
+                } else {
+                  const int64_t n = x.VersEntier64();
+                  const auto r = factorielle ? TMultiPrec::NewFactorielle(n) : NouvellesPartitions(n);
+                  x.Affecte(*r);
+                }
+              },
+              [&] { return MsgEntierNaturel(x); });
+          break;
+        }
+
+        case cfConversion: {
+          if (MontreModal(FicheConversion) != mrOk) break;
+          try {
+            const TMultiPrec facteur = FacteurConversion(FicheConversion->Sens, P);
+            // The converted value enters the expression as the editor shows
+            // it: in place of the last operand, or after a closing parenthesis
+            // in place of the whole expression, whose value it then is.
+            const int32_t debut = DebutDernierOperande(*Expression);
+            if (parenthese && debut >= 0) {
+              MultiplieOperande(*Expression, debut, facteur);
+              evalueTout();
+              RemplaceParNombre(*Expression, 0, x.VersChaineArrondie(D));
             } else {
-              if (n < INT32_MIN || n > INT32_MAX) throw Exception(MsgEntierNaturel(x));
-              r = TMultiPrec::NewPartitions(static_cast<int32_t>(n));
+              x.Multiplie(x, facteur);
+              x.Arrondit(P);
+              if (debut >= 0) RemplaceParNombre(*Expression, debut, x.VersChaineArrondie(D));
             }
-            x.Affecte(*r);
+          } catch (const std::exception&) {
+            throw Exception_Cos(MsgConversion);
           }
-        } catch (const EStopCalcul&) {
-          throw;
-        } catch (const std::exception&) {
-          throw Exception_Cos(MsgEntierNaturel(x));
+          break;
         }
-        break;
-      }
 
-      case cfConversion: {
-        if (MontreModal(FicheConversion) != mrOk) break;
-        try {
-          TMultiPrec facteur(Constante(FicheConversion->Sens == 0 ? MPRadVersDegre : MPDegreVersRad));
-          facteur.Arrondit(P + 18);
-          // The converted value enters the expression as the editor shows
-          // it: in place of the last operand, or after a closing parenthesis
-          // in place of the whole expression, whose value it then is.
-          const int32_t debut = DebutDernierOperande(*Expression);
-          if (parenthese && debut >= 0) {
-            MultiplieOperande(*Expression, debut, facteur);
-            evalueTout();
-            RemplaceParNombre(*Expression, 0, x.VersChaineArrondie(D));
-          } else {
-            x.Multiplie(x, facteur);
-            x.Arrondit(P);
-            if (debut >= 0) RemplaceParNombre(*Expression, debut, x.VersChaineArrondie(D));
-          }
-        } catch (const std::exception&) {
-          throw Exception_Cos(MsgConversion);
+        case cfFacteursPremiers: {
+          x.Arrondit(D);
+          if (!x.EstEntier() || x.Signe() <= 0) throw Exception_Cos(MsgFacteursPremiers);
+          FicheDiviseurs->Remplit(x);
+          MontreModal(FicheDiviseurs);
+          break;
         }
-        break;
-      }
 
-      case cfFacteursPremiers: {
-        x.Arrondit(D);
-        if (!x.EstEntier() || x.Signe() <= 0) throw Exception_Cos(MsgFacteursPremiers);
-        FicheDiviseurs->Remplit(x);
-        MontreModal(FicheDiviseurs);
-        break;
+        default:
+          break;
       }
-
-      default:
-        break;
     }
     Memo1->SetText(x.VersChaineArrondie(D));
     Etat = etFonction;

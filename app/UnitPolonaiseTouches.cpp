@@ -4,6 +4,7 @@
 
 #include "ComplementMultiprec.h"
 #include "Editeur.h"
+#include "FonctionsCalcul.h"
 #include "Multiprecision.h"
 #include "Parametres.h"
 #include "Platform.h"
@@ -20,6 +21,103 @@ const char* const EntierPositif = "entier positif ou est un entier trop grand";
 
 TMultiPrec& P0() { return *Pile[0]; }
 TMultiPrec& P1() { return *Pile[1]; }
+
+// Operands and coefficients of a greatest common divisor, for the Bezout window.
+struct TPgcd {
+  TMultiPrec A, B, U, V;
+  bool Calcule = false;
+};
+
+// The integer keys: factorial, greatest common divisor, least common
+// multiple, binomial coefficient, partitions, quotient and modulo, on p0 and
+// p1 with D decimals shown; false for any other code. The greatest common
+// divisor leaves its operands and coefficients in Pgcd.
+bool FonctionEntiere(TFichePolonaise& Fiche, int32_t Code, int32_t D, TPgcd& Pgcd) {
+  using F = TFichePolonaise;
+  TMultiPrec& p0 = P0();
+  TMultiPrec& p1 = P1();
+  // The operands rounded to the decimals shown, so that a value that shows as
+  // an integer is one.
+  auto arrondiEntiers = [&] {
+    p0.Arrondit(D);
+    p1.Arrondit(D);
+  };
+  switch (Code) {
+    case F::cfFactorielle:
+      p0.Arrondit(D);
+      if (!p0.EstEntier() || p0.Signe() < 0)
+        throw Exception_Fonc("Tentative de calcul d'une factorielle de nombre non naturel");
+      SaufAbandon<Exception_Fonc>(
+          [&] { p0 = *TMultiPrec::NewFactorielle(p0.VersEntier64()); },
+          [&] { return p0.VersChaineGroupee() + PasUnEntier + EntierPositif; });
+      break;
+
+    case F::cfPgcd:
+      try {
+        arrondiEntiers();
+        Pgcd.A = p0;
+        Pgcd.B = p1;
+        p0.Bezout(p0, p1, Pgcd.U, Pgcd.V);
+        Fiche.DescendPile();
+      } catch (...) {
+        throw Exception_Fonc("Tentative de calcul de pgcd de nombres non entiers");
+      }
+      Pgcd.Calcule = true;
+      break;
+
+    case F::cfPpcm:
+      try {
+        arrondiEntiers();
+        p0.PPCM(p0, p1);
+        Fiche.DescendPile();
+      } catch (...) {
+        throw Exception_Fonc("Tentative de calcul de ppcm de nombres non entiers");
+      }
+      break;
+
+    case F::cfCombinaisons:
+      try {
+        arrondiEntiers();
+        if (!p0.EstEntier() || !p1.EstEntier() || p0.Signe() < 0 || p1.Signe() < 0)
+          throw Exception("");
+        p0 = *TMultiPrec::NewCombinaisons(p1.VersEntier64(), p0.VersEntier64());
+        Fiche.DescendPile();
+      } catch (...) {
+        throw Exception_Fonc("Les variables ne sont pas entières positives ou sont trop grandes");
+      }
+      break;
+
+    case F::cfPartitions:
+      p0.Arrondit(D);
+      SaufAbandon<Exception_Fonc>(
+          [&] {
+            if (!p0.EstEntier()) throw Exception("");
+            p0 = *NouvellesPartitions(p0.VersEntier64());
+          },
+          [&] { return p0.VersChaineArrondie(D) + PasUnEntier + EntierPositif; });
+      break;
+
+    case F::cfQuotient: {
+      arrondiEntiers();
+      TMultiPrec reste;
+      p0.DivisionEntiere(p1, p0, reste);
+      Fiche.DescendPile();
+      break;
+    }
+    case F::cfModulo: {
+      arrondiEntiers();
+      TMultiPrec quotient, reste;
+      quotient.DivisionEntiere(p1, p0, reste);
+      p0 = reste;
+      Fiche.DescendPile();
+      break;
+    }
+
+    default:
+      return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -158,224 +256,82 @@ void TFichePolonaise::CalculeFonction(int32_t Code) {
   TMultiPrec& p1 = P1();
   p0.ModeAngle = Parametres.UniteAngle;
   const bool minimal = ChBNonArrondi->isChecked();
-  const bool H = CBHyperbolique->isChecked();
-  // Operands and coefficients of a greatest common divisor, for the Bezout window.
-  TMultiPrec a, b, U, V;
-  bool bezout = false;
+  TPgcd pgcd;
 
-  switch (Code) {
-    case cfOppose:
-      p0.Oppose(p0);
-      break;
-    case cfCarre:
-      p0.Multiplie(p0, p0);
-      break;
-    case cfRacine:
-      p0.RacineCarree(p0, P);
-      break;
-    case cfPuissance:
-      p0.Puissance(p1, p0, P, !minimal);
-      DescendPile();
-      break;
-    case cfLn:
-      p0.Ln(p0, P);
-      break;
-    case cfExp:
-      p0.Exponentielle(p0, P);
-      break;
-    case cfSin:
-      if (H) p0.SinusHyperbolique(p0, P);
-      else p0.Sinus(p0, P);
-      break;
-    case cfCos:
-      if (H) p0.CosinusHyperbolique(p0, P);
-      else p0.Cosinus(p0, P);
-      break;
-    case cfTan:
-      if (H) p0.TangenteHyperbolique(p0, P);
-      else p0.Tangente(p0, P);
-      break;
-    case cfAtan:
-      if (H) p0.ArcTangenteHyperbolique(p0, P);
-      else p0.ArcTangente(p0, P);
-      break;
-    case cfAsin:
-      if (H) p0.ArcSinusHyperbolique(p0, P);
-      else p0.ArcSinus(p0, P);
-      break;
-    case cfAcos:
-      if (H) p0.ArcCosinusHyperbolique(p0, P);
-      else p0.ArcCosinus(p0, P);
-      break;
-    case cfInverse:
-      p0.Inverse(p0, P);
-      break;
-
-    case cfFactorielle: {
-      p0.Arrondit(D);
-      if (!p0.EstEntier() || p0.Signe() < 0)
-        throw Exception_Fonc("Tentative de calcul d'une factorielle de nombre non naturel");
-      try {
-        const std::unique_ptr<TMultiPrec> r = TMultiPrec::NewFactorielle(p0.VersEntier64());
-        p0 = *r;
-      } catch (const EStopCalcul&) {
-        throw;
-      } catch (...) {
-        throw Exception_Fonc(p0.VersChaineGroupee() + PasUnEntier + EntierPositif);
-      }
-      break;
-    }
-
-    case cfPgcd:
-      try {
-        p0.Arrondit(D);
-        p1.Arrondit(D);
-        a = p0;
-        b = p1;
-        p0.Bezout(p0, p1, U, V);
+  if (const TFonctionCalcul* f = FonctionCalcul(Code)) {
+    (p0.*f->OperationChoisie(CBHyperbolique->isChecked()))(p0, P);
+  } else if (!FonctionEntiere(*this, Code, D, pgcd)) {
+    switch (Code) {
+      case cfOppose: p0.Oppose(p0); break;
+      case cfCarre: p0.Multiplie(p0, p0); break;
+      case cfPuissance:
+        p0.Puissance(p1, p0, P, !minimal);
         DescendPile();
-      } catch (...) {
-        throw Exception_Fonc("Tentative de calcul de pgcd de nombres non entiers");
-      }
-      bezout = true;
-      break;
+        break;
 
-    case cfPpcm:
-      try {
-        p0.Arrondit(D);
-        p1.Arrondit(D);
-        p0.PPCM(p0, p1);
-        DescendPile();
-      } catch (...) {
-        throw Exception_Fonc("Tentative de calcul de ppcm de nombres non entiers");
-      }
-      break;
-
-    case cfCombinaisons:
-      try {
-        p0.Arrondit(D);
-        p1.Arrondit(D);
-        if (!p0.EstEntier() || !p1.EstEntier() || p0.Signe() < 0 || p1.Signe() < 0)
-          throw Exception("");
-        const std::unique_ptr<TMultiPrec> r =
-            TMultiPrec::NewCombinaisons(p1.VersEntier64(), p0.VersEntier64());
-        p0 = *r;
-        DescendPile();
-      } catch (...) {
-        throw Exception_Fonc("Les variables ne sont pas entières positives ou sont trop grandes");
-      }
-      break;
-
-    case cfPartitions: {
-      p0.Arrondit(D);
-      try {
-        if (!p0.EstEntier()) throw Exception("");
-        const int64_t n = p0.VersEntier64();
-        if (n < INT32_MIN || n > INT32_MAX) throw Exception("");
-        const std::unique_ptr<TMultiPrec> r = TMultiPrec::NewPartitions(static_cast<int32_t>(n));
-        p0 = *r;
-      } catch (const EStopCalcul&) {
-        throw;
-      } catch (...) {
-        throw Exception_Fonc(p0.VersChaineArrondie(D) + PasUnEntier + EntierPositif);
-      }
-      break;
-    }
-
-    case cfQuotient: {
-      p0.Arrondit(D);
-      p1.Arrondit(D);
-      TMultiPrec reste;
-      p0.DivisionEntiere(p1, p0, reste);
-      DescendPile();
-      break;
-    }
-    case cfModulo: {
-      p0.Arrondit(D);
-      p1.Arrondit(D);
-      TMultiPrec quotient, reste;
-      quotient.DivisionEntiere(p1, p0, reste);
-      p0 = reste;
-      DescendPile();
-      break;
-    }
-
-    case cfMultiplie:
-      p0.Multiplie(p0, p1);
-      if (!minimal) p0.Arrondit(P);
-      DescendPile();
-      break;
-    case cfPlus:
-      p0.Ajoute(p0, p1);
-      if (!minimal) p0.Arrondit(P);
-      DescendPile();
-      break;
-    case cfMoins:
-      p0.Soustrait(p1, p0);
-      if (!minimal) p0.Arrondit(P);
-      DescendPile();
-      break;
-    case cfDivise:
-      p0.Divise(p1, p0, P);
-      DescendPile();
-      break;
-
-    case cfExposant: {
-      const TMultiPrec dix("10");
-      TMultiPrec t;
-      t.Puissance(dix, p0, P + 18, false);
-      p0.Multiplie(p1, t);
-      if (!minimal) p0.Arrondit(P);
-      DescendPile();
-      break;
-    }
-
-    case cfAbs:
-      p0.ValeurAbsolue(p0);
-      break;
-    case cfEnt:
-      p0.PartieEntiere(p0);
-      break;
-    case cfFrac:
-      // p0 - floor(p0): from 0 included to 1 excluded, 0 for every integer.
-      p0.PartieFractionnaire(p0);
-      if (p0.Signe() < 0) p0.Ajoute(p0, TMultiPrec("1"));
-      break;
-
-    case cfConversion:
-      if (MontreModal(FicheConversion) == mrOk) {
-        try {
-          const TMultiPrec* constante = FicheConversion->Sens == 0 ? MPRadVersDegre : MPDegreVersRad;
-          if (!constante) throw Exception("");
-          TMultiPrec facteur(*constante);
-          facteur.Arrondit(P + 18);
-          p0.Multiplie(p0, facteur);
-          p0.Arrondit(P);
-        } catch (...) {
-          throw Exception_Fonc("Calcul de conversion impossible");
+      case cfMultiplie:
+      case cfPlus:
+      case cfMoins:
+      case cfExposant: {
+        if (Code == cfMultiplie) {
+          p0.Multiplie(p0, p1);
+        } else if (Code == cfPlus) {
+          p0.Ajoute(p0, p1);
+        } else if (Code == cfMoins) {
+          p0.Soustrait(p1, p0);
+        } else {
+          TMultiPrec t;
+          t.Puissance(TMultiPrec("10"), p0, P + 18, false);
+          p0.Multiplie(p1, t);
         }
+        if (!minimal) p0.Arrondit(P);
+        DescendPile();
+        break;
       }
-      break;
+      case cfDivise:
+        p0.Divise(p1, p0, P);
+        DescendPile();
+        break;
 
-    case cfFacteursPremiers:
-      p0.Arrondit(D);
-      if (!p0.EstEntier() || p0.Signe() <= 0)
-        throw Exception_Fonc("Erreur: Le nombre doit être un entier strictement positif");
-      FicheDiviseurs->Remplit(p0);
-      MontreModal(FicheDiviseurs);
-      break;
+      case cfAbs: p0.ValeurAbsolue(p0); break;
+      case cfEnt: p0.PartieEntiere(p0); break;
+      case cfFrac:
+        // p0 - floor(p0): from 0 included to 1 excluded, 0 for every integer.
+        p0.PartieFractionnaire(p0);
+        if (p0.Signe() < 0) p0.Ajoute(p0, TMultiPrec("1"));
+        break;
 
-    default:
-      break;
+      case cfConversion:
+        if (MontreModal(FicheConversion) == mrOk) {
+          try {
+            p0.Multiplie(p0, FacteurConversion(FicheConversion->Sens, P));
+            p0.Arrondit(P);
+          } catch (...) {
+            throw Exception_Fonc("Calcul de conversion impossible");
+          }
+        }
+        break;
+
+      case cfFacteursPremiers:
+        p0.Arrondit(D);
+        if (!p0.EstEntier() || p0.Signe() <= 0)
+          throw Exception_Fonc("Erreur: Le nombre doit être un entier strictement positif");
+        FicheDiviseurs->Remplit(p0);
+        MontreModal(FicheDiviseurs);
+        break;
+
+      default:
+        break;
+    }
   }
 
   Memo1->SetText(p0.VersChaineArrondie(D));
   Etat = EtatResultat;
   Memo1->setFocus();
 
-  if (bezout && PgcdAffichecoefdeBezout1->isChecked()) {
+  if (pgcd.Calcule && PgcdAffichecoefdeBezout1->isChecked()) {
     try {
-      FicheBezout->AfficheCoefficients(a, b, U, V, Memo1->Text());
+      FicheBezout->AfficheCoefficients(pgcd.A, pgcd.B, pgcd.U, pgcd.V, Memo1->Text());
       MontreModal(FicheBezout);
     } catch (...) {
     }
