@@ -311,7 +311,7 @@ void TFicheNaive::BitBtnCosClick(QObject* Sender) {
 
         case cfConversion: {
           if (MontreModal(FicheConversion) != mrOk) break;
-          try {
+          SaufAbandon<Exception_Cos>([&] {
             const TMultiPrec facteur = FacteurConversion(FicheConversion->Sens, P);
             // The converted value enters the expression as the editor shows
             // it: in place of the last operand, or after a closing parenthesis
@@ -326,9 +326,7 @@ void TFicheNaive::BitBtnCosClick(QObject* Sender) {
               x.Arrondit(P);
               if (debut >= 0) RemplaceParNombre(*Expression, debut, x.VersChaineArrondie(D));
             }
-          } catch (const std::exception&) {
-            throw Exception_Cos(MsgConversion);
-          }
+          }, MsgConversion);
           break;
         }
 

@@ -53,38 +53,38 @@ bool FonctionEntiere(TFichePolonaise& Fiche, int32_t Code, int32_t D, TPgcd& Pgc
       break;
 
     case F::cfPgcd:
-      try {
-        arrondiEntiers();
-        Pgcd.A = p0;
-        Pgcd.B = p1;
-        p0.Bezout(p0, p1, Pgcd.U, Pgcd.V);
-        Fiche.DescendPile();
-      } catch (...) {
-        throw Exception_Fonc("Tentative de calcul de pgcd de nombres non entiers");
-      }
+      SaufAbandon<Exception_Fonc>(
+          [&] {
+            arrondiEntiers();
+            Pgcd.A = p0;
+            Pgcd.B = p1;
+            p0.Bezout(p0, p1, Pgcd.U, Pgcd.V);
+            Fiche.DescendPile();
+          },
+          "Tentative de calcul de pgcd de nombres non entiers");
       Pgcd.Calcule = true;
       break;
 
     case F::cfPpcm:
-      try {
-        arrondiEntiers();
-        p0.PPCM(p0, p1);
-        Fiche.DescendPile();
-      } catch (...) {
-        throw Exception_Fonc("Tentative de calcul de ppcm de nombres non entiers");
-      }
+      SaufAbandon<Exception_Fonc>(
+          [&] {
+            arrondiEntiers();
+            p0.PPCM(p0, p1);
+            Fiche.DescendPile();
+          },
+          "Tentative de calcul de ppcm de nombres non entiers");
       break;
 
     case F::cfCombinaisons:
-      try {
-        arrondiEntiers();
-        if (!p0.EstEntier() || !p1.EstEntier() || p0.Signe() < 0 || p1.Signe() < 0)
-          throw Exception("");
-        p0 = *TMultiPrec::NewCombinaisons(p1.VersEntier64(), p0.VersEntier64());
-        Fiche.DescendPile();
-      } catch (...) {
-        throw Exception_Fonc("Les variables ne sont pas entières positives ou sont trop grandes");
-      }
+      SaufAbandon<Exception_Fonc>(
+          [&] {
+            arrondiEntiers();
+            if (!p0.EstEntier() || !p1.EstEntier() || p0.Signe() < 0 || p1.Signe() < 0)
+              throw Exception("");
+            p0 = *TMultiPrec::NewCombinaisons(p1.VersEntier64(), p0.VersEntier64());
+            Fiche.DescendPile();
+          },
+          "Les variables ne sont pas entières positives ou sont trop grandes");
       break;
 
     case F::cfPartitions:
@@ -303,12 +303,12 @@ void TFichePolonaise::CalculeFonction(int32_t Code) {
 
       case cfConversion:
         if (MontreModal(FicheConversion) == mrOk) {
-          try {
-            p0.Multiplie(p0, FacteurConversion(FicheConversion->Sens, P));
-            p0.Arrondit(P);
-          } catch (...) {
-            throw Exception_Fonc("Calcul de conversion impossible");
-          }
+          SaufAbandon<Exception_Fonc>(
+              [&] {
+                p0.Multiplie(p0, FacteurConversion(FicheConversion->Sens, P));
+                p0.Arrondit(P);
+              },
+              "Calcul de conversion impossible");
         }
         break;
 

@@ -16,6 +16,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ColorBtn.h"
@@ -498,6 +499,43 @@ TEST_F(Polonaise, AbandonDUnCalculLong) {
   // The window works on.
   Tape("Empiler 7 +");
   EXPECT_EQ(F->Memo1->Text(), "200 007");
+}
+
+// The keys that give their failures a message of their own let an abandon
+// through: the push of the typed number stays, the stack has not dropped and
+// no Bezout window shows. Without its constant, the conversion keeps its own
+// message.
+TEST_F(Polonaise, AbandonDesTouchesAMessagePropre) {
+  const std::string dix40000 = "1" + std::string(40000, '0');
+  const struct {
+    const char* Avant;
+    const char* Touche;
+    std::string P1;
+  } cas[] = {
+      {"1 Empiler 40000 E 7", "Pgcd", dix40000},
+      {"1 Empiler 40000 E 7", "Ppcm", dix40000},
+      {"100000 Empiler 50000", "C(n,p)", "100000"},
+      {"[dec=5000] [ok] [rd] 2", "Conv", "0"},
+  };
+  for (const auto& c : cas) {
+    Reinitialise();
+    Tape(c.Avant);
+    // A calculation lets pending events through at most every 25 ms or so:
+    // after this wait, its first pass delivers the press.
+    QTest::qWait(50);
+    PosteClic(F->BitBtnAbandonCalcul);
+    Touche(c.Touche);
+    EXPECT_EQ(Erreurs(), std::vector<std::string>{"Abandon du calcul."}) << c.Touche;
+    EXPECT_EQ(F->Etat, TFichePolonaise::EtatSaisie) << c.Touche;
+    EXPECT_EQ(Pile[1]->VersChaine(), c.P1) << c.Touche;
+    EXPECT_EQ(FenetresMontrees(), std::vector<QWidget*>(c.Touche == std::string("Conv"), FicheConversion))
+        << c.Touche;
+  }
+  Reinitialise();
+  TMultiPrec* constante = std::exchange(MPRadVersDegre, nullptr);
+  Tape("[ok] [rd] 2 Conv");
+  MPRadVersDegre = constante;
+  EXPECT_EQ(Erreurs(), std::vector<std::string>{"Calcul de conversion impossible."});
 }
 
 // Closing during a calculation abandons it without a report; the window

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <utility>
 
 #include "Editeur.h"
 #include "FenetresCalcul.h"
@@ -522,6 +523,21 @@ TEST_F(ToucheNaiveF, AbandonDUneFactorielle) {
     EXPECT_NE(w->cursor().shape(), Qt::WaitCursor);
 
   JoueSequence({{"2", "2"}, {"+", ""}, {"3", "3"}, {"=", "5"}, {"fact", "120"}});
+}
+
+// The conversion lets an abandon through, the number it was given kept;
+// without its constant it keeps its own message.
+TEST_F(ToucheNaiveF, AbandonDUneConversion) {
+  JoueSequence({{"dec:5000", nullptr}, {"r>d", nullptr}, {"2", "2"}});
+  // A calculation lets pending events through at most every 25 ms or so:
+  // after this wait, its first pass fires the timer.
+  QTest::qWait(50);
+  QTimer::singleShot(0, FicheNaive, [] { Clique(FicheNaive->BitBtnAbandonCalcul); });
+  JoueSequence({{"conv", "2", "Abandon du calcul.", TFicheNaive::etSaisie}});
+  EXPECT_EQ(Atomes(), std::vector<std::string>{"2"});
+  TMultiPrec* constante = std::exchange(MPRadVersDegre, nullptr);
+  JoueSequence({{"C", ""}, {"3", "3"}, {"conv", "3", "Calcul de conversion impossible.", 5}});
+  MPRadVersDegre = constante;
 }
 
 // Closing the window in the middle of a calculation abandons it without a
