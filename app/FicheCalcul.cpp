@@ -11,11 +11,15 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLayout>
+#include <QMetaMethod>
 #include <QMetaObject>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+
+#include <stdexcept>
+#include <string>
 
 #include "ColorBtn.h"
 #include "Editeur.h"
@@ -74,30 +78,34 @@ void TFicheCalcul::PrepareFenetre() {
   layout()->activate();
 }
 
+std::function<void()> TFicheCalcul::Gestionnaire(QObject* Controle) {
+  const QByteArray nom = Controle->property("OnClick").toByteArray();
+  if (nom.isEmpty()) return {};
+  const QMetaObject* meta = metaObject();
+  const int i = meta->indexOfMethod(nom + "(QObject*)");
+  if (i < 0)
+    throw std::logic_error(std::string(meta->className()) + " n'a pas de gestionnaire " +
+                           nom.toStdString() + " pour " + Controle->objectName().toStdString());
+  const QMetaMethod methode = meta->method(i);
+  return [this, methode, Controle] {
+    Protege([&] { methode.invoke(this, Qt::DirectConnection, Q_ARG(QObject*, Controle)); });
+  };
+}
+
 void TFicheCalcul::RelieControles(QWidget* BoutonAbandon) {
   FBoutonAbandon = BoutonAbandon;
-  // Each control names its click handler; the handler receives the control,
-  // and an exception that leaves it goes to the error box.
-  auto appelle = [this](const QByteArray& nom, QObject* controle) {
-    Protege([&] { QMetaObject::invokeMethod(this, nom.constData(), Q_ARG(QObject*, controle)); });
-  };
-  auto relie = [this, appelle](QObject* controle, auto signal) {
-    const QByteArray nom = controle->property("OnClick").toByteArray();
-    if (nom.isEmpty()) return;
-    connect(static_cast<typename QtPrivate::FunctionPointer<decltype(signal)>::Object*>(controle),
-            signal, this, [appelle, controle, nom] { appelle(nom, controle); });
-  };
-  for (QAbstractButton* b : findChildren<QAbstractButton*>()) relie(b, &QAbstractButton::clicked);
-  for (TColorBtn* b : findChildren<TColorBtn*>()) relie(b, &TColorBtn::OnClick);
+  for (QAbstractButton* b : findChildren<QAbstractButton*>())
+    if (auto appel = Gestionnaire(b)) connect(b, &QAbstractButton::clicked, this, appel);
+  for (TColorBtn* b : findChildren<TColorBtn*>())
+    if (auto appel = Gestionnaire(b)) connect(b, &TColorBtn::OnClick, this, appel);
   for (QAction* a : findChildren<QAction*>()) {
-    const QByteArray nom = a->property("OnClick").toByteArray();
-    connect(a, &QAction::triggered, this, [a, nom, appelle] {
+    connect(a, &QAction::triggered, this, [a, appel = Gestionnaire(a)] {
       // A menu item does not check itself: only its handler sets its check.
       if (a->isCheckable()) {
         const QSignalBlocker bloque(a);
         a->setChecked(!a->isChecked());
       }
-      if (!nom.isEmpty()) appelle(nom, a);
+      if (appel) appel();
     });
   }
   if (QWidget* fl = findChild<QWidget*>("BitBtnFlG")) FBoutonEffacement = fl;

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <cstdint>
+#include <functional>
 
 class QAbstractButton;
 class QCheckBox;
@@ -65,9 +66,10 @@ protected:
   // Creation: the window centred on the screen, the decimals list filled
   // with "0" to "5000" (its text kept).
   void CentreEtRemplitDecimales(QComboBox* Decimales);
-  // Then binds the controls that carry an
-  // "OnClick" property to the handler of that name, installs the key
-  // preview and the menu shortcuts.
+  // Then binds the controls that carry an "OnClick" property to the
+  // handler of that name, installs the key preview and the menu shortcuts.
+  // A control naming a handler that the window lacks makes it fail
+  // (std::logic_error): the window is not made.
   void RelieControles(QWidget* BoutonAbandon);
   // Key preview: the character typed in any control of the window; setting
   // it to the null character drops it.
@@ -106,6 +108,10 @@ protected:
 
 private:
   friend class TCalculEnCours;
+  // The call of the handler that Controle names (a slot of the window taking
+  // the control), an exception that leaves it going to the error box; empty
+  // when it names none.
+  std::function<void()> Gestionnaire(QObject* Controle);
   void InstalleFiltre(QWidget* w);
   QPointer<QWidget> FBoutonAbandon;
   QWidget* FBoutonEffacement = nullptr;

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -15,10 +16,12 @@
 
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Editeur.h"
+#include "FicheCalcul.h"
 #include "FenetresCalcul.h"
 #include "Multiprecision.h"
 #include "Parametres.h"
@@ -533,4 +536,37 @@ TEST_F(Cadre, CalculEnCours) {
   EXPECT_FALSE(FicheNaive->isVisible());
   EXPECT_TRUE(ApplicationTerminee());
   EXPECT_EQ(LitFichier("MPParam.par"), Mots({0, 50, 0, 0, 1, 1}));
+}
+
+namespace {
+
+// A calculator frame one of whose keys names a handler that it lacks.
+class TFicheGestionnaireManquant : public TFicheCalcul {
+public:
+  TFicheGestionnaireManquant() {
+    auto* touche = new QPushButton(this);
+    touche->setObjectName("BoutonEssai");
+    touche->setProperty("OnClick", "ToucheInconnueClick");
+    RelieControles(touche);
+  }
+
+protected:
+  void ToucheClavier(QChar&) override {}
+  void AppuiEffacement() override {}
+  void RelacheEffacement() override {}
+  void Fermeture() override {}
+};
+
+}  // namespace
+
+// Such a window is not made: the failure names the handler and the control.
+TEST(LiaisonDesTouches, GestionnaireManquant) {
+  std::string message;
+  try {
+    TFicheGestionnaireManquant f;
+  } catch (const std::logic_error& e) {
+    message = e.what();
+  }
+  EXPECT_NE(message.find("ToucheInconnueClick"), std::string::npos) << message;
+  EXPECT_NE(message.find("BoutonEssai"), std::string::npos) << message;
 }
