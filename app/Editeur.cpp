@@ -4,15 +4,17 @@
 #include <QTextCursor>
 #include <algorithm>
 
+#include "Platform.h"
+
 TEditeur::TEditeur(QWidget* Parent) : QPlainTextEdit(Parent) {
   setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   setTabChangesFocus(true);
 }
 
-std::string TEditeur::Text() const { return toPlainText().toStdString(); }
+std::string TEditeur::Text() const { return TexteUtf8(toPlainText()); }
 
 void TEditeur::SetText(const std::string& Texte) {
-  setPlainText(QString::fromStdString(Texte));
+  setPlainText(TexteQt(Texte));
   QTextCursor c = textCursor();
   c.setPosition(0);
   setTextCursor(c);

@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -42,14 +41,8 @@ int32_t Tag(const QObject* Controle) {
 static void ChargeImagesTouches() { Q_INIT_RESOURCE(Touches); }
 
 TFicheCalcul::TFicheCalcul(QWidget* Parent) : QMainWindow(Parent) {
-  // The layouts name the Windows font; the nearest one here stands for it.
-  static const bool substituee = [] {
-    QFont::insertSubstitutions("MS Sans Serif", {"Microsoft Sans Serif", "DejaVu Sans Condensed",
-                                                 "Liberation Sans", "DejaVu Sans"});
-    ChargeImagesTouches();
-    return true;
-  }();
-  (void)substituee;
+  static const bool chargees = (ChargeImagesTouches(), true);
+  (void)chargees;
 }
 
 void TFicheCalcul::CentreEtRemplitDecimales(QComboBox* Decimales) {
@@ -57,8 +50,8 @@ void TFicheCalcul::CentreEtRemplitDecimales(QComboBox* Decimales) {
   const QRect cadre = frameGeometry();
   move((ecran.width() - cadre.width()) / 2, (ecran.height() - cadre.height()) / 2);
   QStringList textes;
-  textes.reserve(5001);
-  for (int i = 0; i <= 5000; ++i) textes.append(QString::number(i));
+  textes.reserve(MaxDecimales + 1);
+  for (int i = 0; i <= MaxDecimales; ++i) textes.append(QString::number(i));
   const QSignalBlocker bloque(Decimales);
   const QString texte = Decimales->currentText();
   Decimales->addItems(textes);
@@ -85,7 +78,7 @@ std::function<void()> TFicheCalcul::Gestionnaire(QObject* Controle) {
   const int i = meta->indexOfMethod(nom + "(QObject*)");
   if (i < 0)
     throw std::logic_error(std::string(meta->className()) + " n'a pas de gestionnaire " +
-                           nom.toStdString() + " pour " + Controle->objectName().toStdString());
+                           nom.toStdString() + " pour " + TexteUtf8(Controle->objectName()));
   const QMetaMethod methode = meta->method(i);
   return [this, methode, Controle] {
     Protege([&] { methode.invoke(this, Qt::DirectConnection, Q_ARG(QObject*, Controle)); });
@@ -225,9 +218,10 @@ void TFicheCalcul::PlaceFenetresSecondaires() {
 }
 
 int32_t TFicheCalcul::LitDecimales() const {
-  const int32_t n = StrToInt(FOptions.Decimales->currentText().toStdString());
+  const int32_t n = StrToInt(TexteUtf8(FOptions.Decimales->currentText()));
   if (n < 0 || n > MaxDecimales)
-    throw Exception("Le nombre de décimales doit être compris entre 0 et 5000");
+    throw Exception("Le nombre de décimales doit être compris entre 0 et " +
+                    std::to_string(MaxDecimales));
   return n;
 }
 

@@ -21,7 +21,7 @@ void TFicheBezout::AfficheCoefficients(const TMultiPrec& a, const TMultiPrec& b,
       "  q = " + q.VersChaineGroupee(),
   };
   Memo1->clear();
-  for (const std::string& l : lignes) Memo1->appendPlainText(QString::fromStdString(l));
+  for (const std::string& l : lignes) Memo1->appendPlainText(TexteQt(l));
 }
 
 void TFicheBezout::Button1Click(QObject*) { done(mrOk); }

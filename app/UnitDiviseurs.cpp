@@ -7,10 +7,6 @@
 #include "Multiprecision.h"
 #include "Platform.h"
 
-namespace {
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-}  // namespace
-
 TFicheDiviseurs::TFicheDiviseurs(QWidget* Parent) : TFicheModale(Parent) {
   setupUi(this);
   // Sizeable, with only a close box.
@@ -44,17 +40,17 @@ void TFicheDiviseurs::SetRowCount(int n) { StringGrid1->setRowCount(n > 1 ? n - 
 std::string TFicheDiviseurs::Cells(int Colonne, int Ligne) const {
   const QTableWidgetItem* item = Ligne == 0 ? StringGrid1->horizontalHeaderItem(Colonne)
                                             : StringGrid1->item(Ligne - 1, Colonne);
-  return item ? item->text().toUtf8().toStdString() : std::string();
+  return item ? TexteUtf8(item->text()) : std::string();
 }
 
 void TFicheDiviseurs::SetCells(int Colonne, int Ligne, const std::string& Texte) {
   if (Ligne == 0) {
-    auto* titre = new QTableWidgetItem(Q(Texte));
+    auto* titre = new QTableWidgetItem(TexteQt(Texte));
     titre->setFont(StringGrid1->font());
     StringGrid1->setHorizontalHeaderItem(Colonne, titre);
     return;
   }
-  auto* item = new QTableWidgetItem(Q(Texte));
+  auto* item = new QTableWidgetItem(TexteQt(Texte));
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
   StringGrid1->setItem(Ligne - 1, Colonne, item);
 }
@@ -76,7 +72,7 @@ void TFicheDiviseurs::Remplit(const TMultiPrec& x) {
   }
   TMultiPrec t;
   IndicatriceEuler(x, *ListeFacteurs, t);
-  LMDEdit1->setText(Q(t.VersChaineGroupee()));
+  LMDEdit1->setText(TexteQt(t.VersChaineGroupee()));
 }
 
 void TFicheDiviseurs::FormCreate(QObject*) {

@@ -48,11 +48,9 @@ bool AuPlusUnCaractere(const QString& s) {
   return s.size() <= 1 || (s.size() == 2 && s.at(0).isHighSurrogate() && s.at(1).isLowSurrogate());
 }
 
-std::string U8(const QString& s) { return s.toUtf8().toStdString(); }
-
 void LitSansErreur(TMultiPrec& Nombre, const QString& s) {
   try {
-    Nombre.AffecteChaine(U8(s));
+    Nombre.AffecteChaine(TexteUtf8(s));
   } catch (const std::exception&) {
   }
 }
@@ -120,8 +118,8 @@ void TFicheNaive::EffaceAuCurseur() {
   const int c = Memo1->SelStart();
   int position = c;
   if (c >= 1) position = SupprimeAvant(s, c);
-  if (!s.isEmpty()) ValeurCourante.AffecteChaine(U8(s));
-  Memo1->SetText(U8(s));
+  if (!s.isEmpty()) ValeurCourante.AffecteChaine(TexteUtf8(s));
+  Memo1->SetText(TexteUtf8(s));
   if (c >= 1) Memo1->SetSelStart(position);
 }
 
@@ -129,7 +127,7 @@ void TFicheNaive::EffaceDernier() {
   const QString s = Memo1->toPlainText();
   if (!AuPlusUnCaractere(s)) {
     const QString t = SansDernier(s);
-    Memo1->SetText(U8(t));
+    Memo1->SetText(TexteUtf8(t));
     LitSansErreur(ValeurCourante, t);
   } else {
     Memo1->SetText(std::string());
@@ -185,7 +183,7 @@ void TFichePolonaise::EffaceAuCurseur() {
   const int c = Memo1->SelStart();
   int position = c;
   if (c >= 1) position = SupprimeAvant(s, c);
-  Memo1->SetText(U8(s));
+  Memo1->SetText(TexteUtf8(s));
   if (c >= 1) Memo1->SetSelStart(position);
   LitSansErreur(*Pile[0], s);
 }
@@ -195,11 +193,11 @@ void TFichePolonaise::EffaceDernier() {
   if (!AuPlusUnCaractere(s)) {
     const QString t = SansDernier(s);
     try {
-      Pile[0]->AffecteChaine(U8(t));
+      Pile[0]->AffecteChaine(TexteUtf8(t));
     } catch (const std::exception&) {
       return;
     }
-    Memo1->SetText(U8(t));
+    Memo1->SetText(TexteUtf8(t));
   } else {
     Memo1->SetText(std::string());
     LitSansErreur(*Pile[0], QString());

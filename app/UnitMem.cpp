@@ -94,8 +94,8 @@ void TFicheVersMem::FormCreate(QObject*) {
 
 void TFicheVersMem::Prepare(const std::string& Titre, const std::string& BulleAbandon,
                             int32_t Sens) {
-  setWindowTitle(QString::fromStdString(Titre));
-  BtnQuitAbandon->setToolTip(QString::fromStdString(BulleAbandon));
+  setWindowTitle(TexteQt(Titre));
+  BtnQuitAbandon->setToolTip(TexteQt(BulleAbandon));
   SensTransfert = Sens;
   if (Sens == SensStockage) {
     BtnQuitAbandon->setText(QStringLiteral("Abandon"));
@@ -106,7 +106,7 @@ void TFicheVersMem::Prepare(const std::string& Titre, const std::string& BulleAb
   }
   for (int i = 1; i <= 10; ++i) {
     DefinitCouleur(Editions[i], Noir);
-    Editions[i]->setText(QString::fromStdString(Memoires[i]->VersChaineArrondie(Parametres.NbDecimales)));
+    Editions[i]->setText(TexteQt(Memoires[i]->VersChaineArrondie(Parametres.NbDecimales)));
   }
 }
 
@@ -132,7 +132,7 @@ void TFicheVersMem::Button1Click(QObject* Sender) {
       *Pile[0] = valeur;
     }
     const std::string texte = Pile[0]->VersChaineArrondie(Parametres.NbDecimales);
-    Editions[k]->setText(QString::fromStdString(texte));
+    Editions[k]->setText(TexteQt(texte));
     TextesMemoires[k] = texte;
   } else {
     MemoireChoisie = k;

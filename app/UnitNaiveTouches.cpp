@@ -301,8 +301,8 @@ void TFicheNaive::BitBtnCosClick(QObject* Sender) {
                   evalueTout();
                 } else {
                   const int64_t n = x.VersEntier64();
-                  const auto r = factorielle ? TMultiPrec::NewFactorielle(n) : NouvellesPartitions(n);
-                  x.Affecte(*r);
+                  x.Affecte(*(factorielle ? TMultiPrec::NewFactorielle(n)
+                                          : NouvellesPartitions(n)));
                 }
               },
               [&] { return MsgEntierNaturel(x); });

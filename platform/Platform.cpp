@@ -40,9 +40,6 @@ bool DemandeAuCrochet(TGenreModal genre, const std::string& titre, const std::st
   return reponse != ReponseReelle;
 }
 
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-std::string S(const QString& s) { return s.toUtf8().toStdString(); }
-
 // --- Throttled processing of pending events --------------------------------
 
 using Horloge = std::chrono::steady_clock;
@@ -198,6 +195,12 @@ bool AncreExiste(const QTextDocument* doc, const QString& nom) {
 
 // ---------------------------------------------------------------------------
 
+QString TexteQt(const std::string& Texte) {
+  return QString::fromUtf8(Texte.data(), qsizetype(Texte.size()));
+}
+
+std::string TexteUtf8(const QString& Texte) { return Texte.toUtf8().toStdString(); }
+
 void DefinitCrochetModal(TCrochetModal crochet) { CrochetModal = std::move(crochet); }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -259,8 +262,8 @@ std::string AvecPointFinal(const std::string& message) {
 
 void AfficheErreur(const std::string& message) {
   const std::string texte = AvecPointFinal(message);
-  QMessageBox boite(QMessageBox::Critical, Q(TitreApplication()), Q(texte), QMessageBox::Ok,
-                    QApplication::activeWindow());
+  QMessageBox boite(QMessageBox::Critical, TexteQt(TitreApplication()), TexteQt(texte),
+                    QMessageBox::Ok, QApplication::activeWindow());
   int reponse;
   if (DemandeAuCrochet(TGenreModal::Erreur, TitreApplication(), texte, &boite, reponse)) return;
   CurseurEcranParDefaut();
@@ -276,7 +279,7 @@ void Protege(const std::function<void()>& corps) {
 }
 
 bool DemandeConfirmation(const std::string& texte) {
-  QMessageBox boite(QMessageBox::Question, QStringLiteral("Confirmation"), Q(texte),
+  QMessageBox boite(QMessageBox::Question, QStringLiteral("Confirmation"), TexteQt(texte),
                     QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
   int reponse;
   if (DemandeAuCrochet(TGenreModal::Confirmation, "Confirmation", texte, &boite, reponse))
@@ -286,8 +289,8 @@ bool DemandeConfirmation(const std::string& texte) {
 
 int MontreModal(QWidget* fenetre) {
   int reponse;
-  if (DemandeAuCrochet(TGenreModal::Fenetre, S(fenetre->windowTitle()), S(fenetre->objectName()),
-                       fenetre, reponse))
+  if (DemandeAuCrochet(TGenreModal::Fenetre, TexteUtf8(fenetre->windowTitle()),
+                       TexteUtf8(fenetre->objectName()), fenetre, reponse))
     return reponse;
   if (auto* d = qobject_cast<QDialog*>(fenetre)) return d->exec();
   fenetre->setProperty(ProprieteResultat, mrNone);
@@ -403,10 +406,10 @@ void CurseurEcranParDefaut() {
 
 // ---------------------------------------------------------------------------
 
-std::string LitPressePapier() { return S(QGuiApplication::clipboard()->text()); }
+std::string LitPressePapier() { return TexteUtf8(QGuiApplication::clipboard()->text()); }
 
 void EcritPressePapier(const std::string& texte) {
-  QGuiApplication::clipboard()->setText(Q(texte));
+  QGuiApplication::clipboard()->setText(TexteQt(texte));
 }
 
 void VidePressePapier() { QGuiApplication::clipboard()->clear(); }
@@ -420,7 +423,7 @@ std::string FichierAide() { return CheminAide; }
 void OuvreAide(const std::string& sujet) {
   int reponse;
   if (DemandeAuCrochet(TGenreModal::Aide, CheminAide, sujet, nullptr, reponse)) return;
-  const QString chemin = Q(CheminAide);
+  const QString chemin = TexteQt(CheminAide);
   if (CheminAide.empty() || !QFileInfo(chemin).isFile()) {
     AfficheErreur("Impossible d'ouvrir le fichier d'aide " + CheminAide);
     return;
@@ -435,11 +438,11 @@ void OuvreAide(const std::string& sujet) {
   Aide->setSource(QUrl::fromLocalFile(QFileInfo(chemin).absoluteFilePath()));
   Aide->setWindowTitle(Aide->documentTitle().isEmpty() ? QStringLiteral("Aide")
                                                        : Aide->documentTitle());
-  if (!AncreExiste(Aide->document(), Q(sujet))) {
+  if (!AncreExiste(Aide->document(), TexteQt(sujet))) {
     AfficheErreur("Rubrique introuvable dans le fichier d'aide: " + sujet);
     return;
   }
-  Aide->scrollToAnchor(Q(sujet));
+  Aide->scrollToAnchor(TexteQt(sujet));
   Aide->show();
   Aide->raise();
   Aide->activateWindow();

@@ -20,6 +20,10 @@ constexpr int mrAbort = 3;
 constexpr int mrYes = 6;
 constexpr int mrNo = 7;
 
+// Text between the toolkit's strings and UTF-8.
+QString TexteQt(const std::string& Texte);
+std::string TexteUtf8(const QString& Texte);
+
 // ---------------------------------------------------------------------------
 // Test hook of modal boxes and windows.
 
