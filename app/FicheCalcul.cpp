@@ -20,6 +20,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Bibliotheque.h"
 #include "ColorBtn.h"
 #include "Editeur.h"
 #include "Multiprecision.h"
@@ -201,7 +202,7 @@ void TFicheCalcul::ChargeOptions() {
   }
   c.Hyperbolique->setChecked(Parametres.TrigoHyperbolique);
   ActiveGroupeTrigo();
-  DefinitBoutonAbandon(FBoutonAbandon);
+  PublieBoutonAbandon(FBoutonAbandon);
   PlaceFenetresSecondaires();
 }
 

@@ -1,7 +1,9 @@
 // The calculator: creates its windows and runs the message loop, whose first
-// act is the activation of the start-up window.
+// act is the activation of the start-up window; then frees the windows and
+// ends the number library.
 #include <QTimer>
 
+#include "Bibliotheque.h"
 #include "Multiprecision.h"
 #include "Platform.h"
 #include "UnitInit.h"
@@ -12,5 +14,8 @@ int main(int argc, char** argv) {
   DemarreBibliotheque();
   CreeFenetres();
   QTimer::singleShot(0, FicheInit, [] { FicheInit->FormActivate(); });
-  return application.Execute();
+  const int resultat = application.Execute();
+  DetruitFenetres();
+  TermineBibliotheque();
+  return resultat;
 }

@@ -69,6 +69,7 @@ void EcritParametres();
 void EcritMemoires();
 
 // Creates the eight windows in their order (the main program calls it once).
-// DetruitFenetres frees them with the stack and the registers (tests only).
+// DetruitFenetres frees them with the stack and the registers, once the
+// message loop has ended.
 void CreeFenetres();
 void DetruitFenetres();

@@ -26,8 +26,6 @@
 #include <chrono>
 #include <cstring>
 
-#include "Multiprecision.h"
-
 namespace {
 
 TCrochetModal CrochetModal;
@@ -60,17 +58,17 @@ void TraitementLimite() {
 
 // --- Calculation state and its event filter ----------------------------------
 
+QPointer<QWidget> Bouton;          // the abandon button of the visible calculator window
 QPointer<QWidget> FenetreCalcul;   // window whose calculation runs
 int ProfondeurCalcul = 0;
 void* BoutonPresse = nullptr;      // abandon button that got a press during the calculation
 bool FermetureDemandee = false;
 
-// The abandon button (HandleAbandon) when `o` is it or lies inside it.
+// The abandon button when `o` is it or lies inside it.
 void* DansBouton(QObject* o) {
-  if (!HandleAbandon) return nullptr;
+  if (!Bouton) return nullptr;
   for (QObject* p = o; p; p = p->parent())
-    if (p->isWidgetType() && static_cast<void*>(static_cast<QWidget*>(p)) == HandleAbandon)
-      return HandleAbandon;
+    if (p == Bouton) return Bouton;
   return nullptr;
 }
 
@@ -215,6 +213,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   InstalleFiltre();
 }
 
+TApplication::~TApplication() { delete Aide.data(); }
+
 namespace {
 // Shows a failure that left a handler; exhausted memory with the framework's
 // own message.
@@ -328,9 +328,9 @@ int HauteurEcran() {
 
 void ProcessMessages() { TraitementLimite(); }
 
-void DefinitBoutonAbandon(QWidget* bouton) { HandleAbandon = static_cast<void*>(bouton); }
+void DefinitBoutonAbandon(QWidget* bouton) { Bouton = bouton; }
 
-QWidget* BoutonAbandon() { return static_cast<QWidget*>(HandleAbandon); }
+QWidget* BoutonAbandon() { return Bouton; }
 
 bool AbandonEnAttente(void* handle) {
   TraitementLimite();
@@ -355,13 +355,6 @@ void FinCalcul() {
 }
 
 bool CalculEnCours() { return ProfondeurCalcul > 0; }
-
-void InstalleCrochetsBibliotheque() {
-  InstalleFiltre();
-  CrochetAbandonEnAttente = AbandonEnAttente;
-  CrochetTraiteMessages = ProcessMessages;
-  CrochetCurseurParDefaut = CurseurEcranParDefaut;
-}
 
 // ---------------------------------------------------------------------------
 

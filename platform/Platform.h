@@ -54,10 +54,12 @@ void DefinitCrochetModal(TCrochetModal crochet);
 // Application object, boxes, modal showing.
 
 // The application object. Its notify() is the framework's default handler: an
-// exception that leaves an event handler is shown in the error box.
+// exception that leaves an event handler is shown in the error box. It owns
+// the help window.
 class TApplication : public QApplication {
 public:
   TApplication(int& argc, char** argv);
+  ~TApplication() override;
   bool notify(QObject* receiver, QEvent* event) override;
   // Runs the message loop until Termine().
   int Execute();
@@ -100,8 +102,8 @@ int HauteurEcran();
 // Lets Qt process its pending events, at most once every 25 ms or so.
 void ProcessMessages();
 
-// The abandon button of the visible calculator window: the number library's
-// HandleAbandon.
+// The abandon button of the visible calculator window, whose presses the
+// event filter records during a calculation.
 void DefinitBoutonAbandon(QWidget* bouton);
 QWidget* BoutonAbandon();
 
@@ -117,10 +119,6 @@ bool AbandonEnAttente(void* handle);
 void DebutCalcul(QWidget* fenetre);
 void FinCalcul();
 bool CalculEnCours();
-
-// Installs the abandon peek, the message processing and the screen cursor
-// reset into the number library. Called once at program start.
-void InstalleCrochetsBibliotheque();
 
 // ---------------------------------------------------------------------------
 // Cursors.

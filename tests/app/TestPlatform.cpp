@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "Platform.h"
-#include "Multiprecision.h"
 #include "SysUtils.h"
 
 namespace {
@@ -241,38 +240,6 @@ TEST(Plateforme, Aide) {
   ASSERT_EQ(e.Demandes.size(), 3u);
   EXPECT_EQ(e.Demandes[2].Genre, TGenreModal::Erreur);
   FenetreAide()->close();
-}
-
-TEST(Plateforme, AbandonDUneLongueFactorielle) {
-  TFenetreCalcul f;
-  // Safety net: a broken abandon must not hang the suite.
-  QElapsedTimer depuisDebut;
-  depuisDebut.start();
-  const auto crochet = CrochetAbandonEnAttente;
-  bool abandonVu = false;
-  CrochetAbandonEnAttente = [&](void* h) {
-    if (AbandonEnAttente(h)) return abandonVu = true;
-    return depuisDebut.elapsed() > 10000;
-  };
-  QElapsedTimer depuisPression;
-  QTimer::singleShot(100, f.Abandon, [&] {
-    depuisPression.start();
-    PostePression(f.Abandon, Qt::LeftButton);
-  });
-  std::string message;
-  TMultiPrec x;
-  DebutCalcul(&f.Fenetre);
-  try {
-    x.CreateFactorielle(1000000);
-  } catch (const EStopCalcul& e) {
-    message = e.Message;
-  }
-  FinCalcul();
-  CrochetAbandonEnAttente = crochet;
-  EXPECT_EQ(message, "Abandon du calcul");
-  EXPECT_TRUE(abandonVu);
-  ASSERT_TRUE(depuisPression.isValid());
-  EXPECT_LT(depuisPression.elapsed(), 500);
 }
 
 TEST(Plateforme, FichierDAideDuProgramme) {

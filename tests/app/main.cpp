@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "Bibliotheque.h"
 #include "Platform.h"
 
 int main(int argc, char** argv) {
