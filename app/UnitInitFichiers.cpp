@@ -1,16 +1,21 @@
 // The settings file MPParam.par and the memory file MPMemoires.mem of the
 // working folder. Every failure is silent: the reader keeps what it read
-// before it, the writer leaves what it wrote.
+// before it. The writers write a temporary file in the same folder that then
+// replaces the old file, so that a failed write leaves the old file whole.
+#include <QSaveFile>
+
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Editeur.h"
 #include "Multiprecision.h"
 #include "Parametres.h"
+#include "Platform.h"
 #include "UnitInit.h"
 #include "UnitNaive.h"
 #include "UnitPolonaise.h"
@@ -123,26 +128,58 @@ bool LitBloc(TLecteur& f, TMultiPrec& cible) {
   return complet;
 }
 
+// Writes a file of the working folder: what it writes replaces the old file
+// when Termine succeeds; until then, and whenever a write fails, the old file
+// stays as it was.
 class TEcrivain {
 public:
-  explicit TEcrivain(const std::string& chemin)
-      : F(chemin, std::ios::binary | std::ios::trunc) {}
-  bool Ouvert() const { return F.is_open(); }
+  explicit TEcrivain(const std::string& chemin) : F(TexteQt(chemin)) {
+    FOuvert = F.open(QIODevice::WriteOnly);
+  }
+  bool Ouvert() const { return FOuvert; }
+  void Ecrit(const unsigned char* b, size_t n) {
+    const auto taille = static_cast<qint64>(n);
+    if (F.write(reinterpret_cast<const char*>(b), taille) != taille)
+      throw std::ios_base::failure("écriture");
+  }
   void Ecrit(int32_t mot) {
     unsigned char b[4];
     PoseMot(b, mot);
-    if (!F.write(reinterpret_cast<const char*>(b), 4)) throw std::ios_base::failure("écriture");
+    Ecrit(b, 4);
   }
   void EcritNombre(const TMultiPrec& x) {
     Ecrit(x.NbGroupesDecimaux);
     for (int32_t g : x.Groupes()) Ecrit(g);
     Ecrit(Terminateur);
   }
+  // The buffered bytes are flushed first: a failure there keeps the old file
+  // too, which the commit alone does not see.
+  void Termine() {
+    if (F.flush()) F.commit();
+  }
 private:
-  std::ofstream F;
+  QSaveFile F;
+  bool FOuvert = false;
 };
 
 TMultiPrec& CibleBloc(int k) { return k <= 9 ? *Pile[k] : *Memoires[k - 9]; }
+
+// The number in the editor of the calculator window of the current mode, as
+// shown; none when its text is not a number.
+std::optional<TMultiPrec> ValeurEditeur() {
+  TEditeur* editeur = nullptr;
+  if (Parametres.ModeAlgebrique != 0) {
+    if (FicheNaive) editeur = FicheNaive->Memo1;
+  } else if (FichePolonaise) {
+    editeur = FichePolonaise->Memo1;
+  }
+  if (!editeur) return std::nullopt;
+  try {
+    return TMultiPrec(editeur->Text());
+  } catch (...) {
+    return std::nullopt;
+  }
+}
 
 void CocheBezout(bool coche) {
   if (FichePolonaise) FichePolonaise->PgcdAffichecoefdeBezout1->setChecked(coche);
@@ -167,9 +204,11 @@ void LitParametres() {
 
 void EcritParametres() {
   try {
-    std::ofstream f(CheminTravail("MPParam.par"), std::ios::binary | std::ios::trunc);
+    TEcrivain f(CheminTravail("MPParam.par"));
+    if (!f.Ouvert()) return;
     const auto b = EncodeParametres(Parametres);
-    f.write(reinterpret_cast<const char*>(b.data()), b.size());
+    f.Ecrit(b.data(), b.size());
+    f.Termine();
   } catch (...) {
   }
 }
@@ -197,16 +236,12 @@ void EcritMemoires() {
     TEcrivain f(CheminTravail("MPMemoires.mem"));
     if (!f.Ouvert()) return;
     for (int k = 0; k <= 19; ++k) f.EcritNombre(CibleBloc(k));
-    TEditeur* editeur = nullptr;
-    if (Parametres.ModeAlgebrique != 0) {
-      if (FicheNaive) editeur = FicheNaive->Memo1;
-    } else if (FichePolonaise) {
-      editeur = FichePolonaise->Memo1;
+    // An editor text that is not a number ends the file after the registers.
+    if (const std::optional<TMultiPrec> valeur = ValeurEditeur()) {
+      f.EcritNombre(*valeur);
+      f.Ecrit(0);  // EmpilerAuDemarrage
     }
-    if (!editeur) return;
-    const TMultiPrec valeur(editeur->Text());
-    f.EcritNombre(valeur);
-    f.Ecrit(0);  // EmpilerAuDemarrage
+    f.Termine();
   } catch (...) {
   }
 }

@@ -14,11 +14,14 @@
 #include <QWheelEvent>
 #include <QtTest/QTest>
 
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "Editeur.h"
 #include "FicheCalcul.h"
@@ -112,6 +115,43 @@ TEST_F(Cadre, FichiersEcritsALaFin) {
   EXPECT_EQ(memoires.size(), 160u);
   EXPECT_EQ(memoires, VingtZeros());
   EXPECT_TRUE(ApplicationTerminee());
+}
+
+// Writes that fail midway (the size limit of the process reached, as on a
+// full disk), within the last buffered bytes or in a full buffer written on
+// the way, leave the previous files byte for byte and no other file in the
+// folder.
+TEST_F(Cadre, EcritureInterrompue) {
+  const TOctets parametres = Mots({0, 7, 1, 1, 0, 0});
+  const TOctets memoires = VingtZeros() + Mots({0, 5, 1000000000, 0});
+  Demarre();
+  Pile[0]->AffecteChaine("1E200000");  // 22223 groups: 88 900 bytes
+  Parametres.NbDecimales = 40;
+  rlimit limite{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limite), 0);
+  for (const rlim_t octets : {rlim_t(10), rlim_t(40000)}) {
+    EcritFichier("MPParam.par", parametres);
+    EcritFichier("MPMemoires.mem", memoires);
+    const rlimit reduite{octets, limite.rlim_max};
+    const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &reduite), 0);
+    EcritParametres();
+    EcritMemoires();
+    setrlimit(RLIMIT_FSIZE, &limite);
+    std::signal(SIGXFSZ, signalAvant);
+    if (octets < 24) {  // the 24 bytes of the settings fit the larger limit
+      EXPECT_EQ(LitFichier("MPParam.par"), parametres);
+    }
+    EXPECT_EQ(LitFichier("MPMemoires.mem"), memoires) << octets;
+    EXPECT_EQ(QDir(Dossier.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"MPMemoires.mem", "MPParam.par"}))
+        << octets;
+  }
+  // Without the limit, the same writes replace them.
+  EcritParametres();
+  EcritMemoires();
+  EXPECT_EQ(LitFichier("MPParam.par"), Mots({1, 40, 0, 0, 1, 1}));
+  EXPECT_EQ(LitFichier("MPMemoires.mem").size(), 160u + 22223 * 4);  // the empty editor ends it
 }
 
 TEST_F(Cadre, RegistreUnEtDemi) {
