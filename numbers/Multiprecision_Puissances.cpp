@@ -246,6 +246,24 @@ void TMultiPrec::RacineCarree(const TMultiPrec& a, int32_t n) {
     Affecte(un);
     return;
   }
+  // Below 10^-22 the first iterate would round to zero at 10 decimals: the
+  // root is that of a * 10^(-2j), brought to 10^j times its size, computed to
+  // n + j decimals (at least 0) and shifted back. A root below half a unit of
+  // the n-th decimal rounds to zero.
+  const int32_t ordre = a.OrdreDeGrandeur();
+  if (ordre <= -22) {
+    TMultiPrec quart;  // 0.25 * 10^-2n
+    quart.DecaleVirgule(Entier(25), Borne32(-2 * int64_t{n} - 2));
+    TMultiPrec r;
+    if (a.Compare(quart) >= 0) {
+      const int32_t j = PartieEntiereReel(static_cast<long double>(ordre + 1) / 2);
+      r.DecaleVirgule(a, -2 * j);
+      r.RacineCarree(r, Borne32(int64_t{n} + j));
+      r.DecaleVirgule(r, j);
+    }
+    Affecte(r);
+    return;
+  }
   const TMultiPrec demi = Decimale(500000000);
   TMultiPrec y;
   y.PuissanceDeDix(PartieEntiereReel(static_cast<long double>(a.OrdreDeGrandeur() + 1) / 2));

@@ -245,9 +245,39 @@ TEST_F(Puissances, RacineCarreeCasParticuliers) {
   EXPECT_EQ(r.Compare(RefArrondie("sqrt2", 50)), 0);
   r.RacineCarree(Nb("1E-22"), 20);
   EXPECT_EQ(Txt(r), "0.00000000001");
-  EXPECT_EQ(Message([&] { r.RacineCarree(Nb("1E-23"), 30); }), "Division par zéro");
   r.RacineCarree(Nb("1E100"), 3);
   EXPECT_EQ(r.Compare(Nb("1E50")), 0);
+}
+
+// Below 10^-22 the root is computed at the scale of the operand; a root below
+// half a unit of the n-th decimal is zero. The inverse functions that take the
+// root of such a number give their value.
+TEST_F(Puissances, RacinesMinuscules) {
+  struct Cas {
+    const char* a;
+    int32_t n;
+    const char* attendu;
+  } cas[] = {
+      {"1E-30", 30, "1E-15"},
+      {"1E-30", 15, "1E-15"},
+      {"1E-30", 14, "0"},
+      {"2.5E-29", 14, "1E-14"},  // exactly 0.5E-14: away from zero
+      {"2.4999E-29", 14, "0"},
+      {"1E-23", 30, "3.162277660168379332E-12"},
+      {"3.7E-101", 60, "6.08276253E-51"},
+      {"1.23456789E-45", 40, "3.51364182864446216E-23"},
+      {"1.23456789E-45", 22, "0"},
+  };
+  for (const auto& c : cas) {
+    TMultiPrec r;
+    r.RacineCarree(Nb(c.a), c.n);
+    EXPECT_EQ(r.Compare(Nb(c.attendu)), 0) << "sqrt " << c.a << " at " << c.n;
+  }
+  TMultiPrec r;
+  r.ArcSinus(Nb("0.9999999999999999999999999"), 40);
+  EXPECT_EQ(r.Compare(Nb("1.5707963267944494056358217337004696073611")), 0);
+  r.ArcCosinusHyperbolique(Nb("1.000000000000000000000001"), 30);
+  EXPECT_EQ(r.Compare(Nb("1.414213562373095049E-12")), 0);
 }
 
 // sqrt(x)^2 = x, checked as exact bounds of correct rounding.
