@@ -108,6 +108,18 @@ int64_t Amplification(int64_t j, long double m) {
                    Ln10());
 }
 
+// Decimals that keep a relative error of 10^-ChiffresGarde / q on a product
+// whose factors have the orders of magnitude o1 and o2 (the product is at
+// least 10^(o1 + o2 - 2)): q is how many times the product is used.
+int64_t DecimalesSignificatives(int32_t o1, int32_t o2, int64_t q) {
+  int64_t chiffres = 1;
+  while (q >= 10) {
+    q /= 10;
+    ++chiffres;
+  }
+  return 2 - int64_t{o1} - o2 + chiffres + ChiffresGarde;
+}
+
 }  // namespace
 
 long double TMultiPrec::LnApproche() const {
@@ -140,13 +152,22 @@ void TMultiPrec::PuissanceEntiereArrondie(const TMultiPrec& a, int32_t n, int64_
   // Each count of decimals is the one sized by LnApproche (m), raised where the
   // sharp logarithm mp shows the error more amplified: m reads only the top
   // group, and the product held by r is a^t with t the bits of e seen so far.
+  // These counts bound the error of the result only while every intermediate
+  // keeps a small relative error: for a base below 1 they fall below the
+  // leading zeros of the intermediates, so each count is also raised to keep
+  // ChiffresGarde significant digits beyond the power it is still raised to.
   const long double m = a.LnApproche();
   const long double mp = LnPrecis(a);
   const int64_t g = Amplification(e, m) + n + 9;
   const int64_t gp = Amplification(e, mp) + n + 9;
+  // (From 1 on, the intermediates are at least 1 and these counts hold.)
+  const bool sousUn = a.OrdreDeGrandeur() <= 0;
+  const auto significatives = [sousUn](const TMultiPrec& x, const TMultiPrec& y, int64_t q) {
+    return sousUn ? DecimalesSignificatives(x.OrdreDeGrandeur(), y.OrdreDeGrandeur(), q) : 0;
+  };
   TMultiPrec r = Entier(1);
   TMultiPrec p(a);
-  ArronditSigne(p, std::max(g, gp));
+  ArronditSigne(p, std::max({g, gp, significatives(p, r, e)}));
   int64_t t = 0;  // r = a^t
   for (int i = 0; e >> i != 0; ++i) {
     if (e >> i & 1) {
@@ -154,12 +175,14 @@ void TMultiPrec::PuissanceEntiereArrondie(const TMultiPrec& a, int32_t n, int64_
       // largest exponent that r can hold after this bit (i <= 62)
       const int64_t s = static_cast<int64_t>((uint64_t{1} << (i + 1)) - 1);
       ProduitArrondi(r, r, p,
-                     std::max<int64_t>({0, g - Amplification(s, m), gp - Amplification(t, mp)}));
+                     std::max<int64_t>({0, g - Amplification(s, m), gp - Amplification(t, mp),
+                                        significatives(r, p, 1)}));
     }
     if (e >> (i + 1) == 0) break;
     const int64_t h = int64_t{1} << (i + 1);  // p becomes a^h
     ProduitArrondi(p, p, p,
-                   std::max<int64_t>({0, g - Amplification(h, m), gp - Amplification(h, mp)}));
+                   std::max<int64_t>({0, g - Amplification(h, m), gp - Amplification(h, mp),
+                                      significatives(p, p, e / h)}));
   }
   Affecte(r);
 }

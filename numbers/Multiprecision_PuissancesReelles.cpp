@@ -71,13 +71,18 @@ void TMultiPrec::PuissanceReellePositive(const TMultiPrec& x, const TMultiPrec& 
     int64_t compte = Tronque32((kr * lx + ly) / L);
     if (lxp != 0)
       compte = std::max<int64_t>(compte, Tronque32(((kr + fr) * lxp + logl(fabsl(lxp))) / L));
+    // A fraction that this rounding makes zero still has the result rounded to n.
+    const bool fractionnaire = f.Signe() > 0;
     ArronditSigne(f, compte + garde);
     compte = std::max(Tronque32(((kr - 1) * lx + ly) / L),
                       Tronque32(((kr - 1 + fr) * lxp + lyp) / L));
-    ArronditSigne(xr, compte + garde);
-    // A base below the unit of that rounding keeps its value: zero has no
-    // logarithm (x^y is then below 10^-n and rounds to zero).
-    if (xr.Signe() == 0) xr.Affecte(x);
+    // These counts bound the error only while x keeps a small relative error
+    // once raised to k: a base below 1 keeps ChiffresGarde significant digits
+    // beyond those of k (a base that would round to zero or to 1 keeps them).
+    int64_t chiffresK = 1;
+    for (int64_t q = k; q >= 10; q /= 10) ++chiffresK;
+    ArronditSigne(xr, std::max(compte + garde, 1 - int64_t{x.OrdreDeGrandeur()} + chiffresK +
+                                                   ChiffresGarde));
     // Decimal exponent of x^f, from the 15-digit text of lx.
     TMultiPrec g(FloatToStr(lx));
     g.Multiplie(g, f);
@@ -93,6 +98,8 @@ void TMultiPrec::PuissanceReellePositive(const TMultiPrec& x, const TMultiPrec& 
       g.Multiplie(g, f);
       g.Exponentielle(g, Borne32(v));
       ProduitArrondi(p, p, g, n);
+    } else if (fractionnaire) {
+      ArronditSigne(p, n);
     }
     Affecte(p);
   } catch (const EStopCalcul&) {

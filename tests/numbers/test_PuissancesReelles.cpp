@@ -104,6 +104,45 @@ TEST_F(PuissancesReelles, CompteNegatifBaseSousUn) {
   EXPECT_LE(EcartUnites(r, e, 25), 0.5L);
 }
 
+// A base below 1 with a large exponent: every intermediate keeps significant
+// digits of its own, so the result is the correctly rounded one (an integer
+// exponent through the real power is within half a unit, without the last
+// rounding). Values: mpmath, rounded half away from zero.
+TEST_F(PuissancesReelles, BaseSousUnGrandExposant) {
+  struct Cas {
+    const char* x;
+    const char* y;
+    int32_t n;
+    bool forceReel;
+    const char* attendu;
+  } cas[] = {
+      {"0.9", "1000.5", 10, false, "0"},
+      {"0.9", "1000", 19, true, "0"},
+      {"0.999", "1000000", 20, true, "0"},
+      {"0.746391", "337.5", 20, false, "0"},
+      {"0.75", "1000.5", 20, false, "0"},
+      {"0.9", "302", 0, true, "0"},
+      {"0.797666597366", "1162.25", 100, false, "0"},
+      {"0.8", "143.477", 0, false, "0"},
+      {"0.9", "1000.5", 60, false, "1.65817626365192E-46"},
+      {"0.75", "1000.5", 200, false, "9.97226988168794886060499983007615405196226588839514803729846670121658506584E-126"},
+      {"0.999", "1000000", 450, true, "3.077697858219259E-435"},
+      {"0.8", "143.477", 30, false, "1.2463558705850607E-14"},
+      {"0.68", "366.0001", 80, false, "4.991663506258604259E-62"},
+      {"0.605054663", "87.578", 30, false, "7.7626240702E-20"},
+      {"0.56", "55.0001", 20, false, "1.413567E-14"},
+      {"0.9", "2500.25", 130, false, "3.933998823215583E-115"},
+      {"0.987654321", "4321.5", 40, false, "4.8458473035732552E-24"},
+      {"0.5009068261830190868", "47.0001", 25, false, "7.7365374548E-15"},
+      {"0.999999", "3000", 8, true, "0.99700449"},
+  };
+  for (const auto& c : cas) {
+    TMultiPrec r = Puiss(c.x, c.y, c.n, c.forceReel);
+    if (c.forceReel) r.Arrondit(c.n);
+    EXPECT_EQ(r.Compare(Nb(c.attendu)), 0) << c.x << " ** " << c.y << " at " << c.n;
+  }
+}
+
 // x^y = exp(y ln x) and 2^(1/2) = sqrt 2 at 50 and 1000 decimals.
 TEST_F(PuissancesReelles, Identites) {
   EXPECT_EQ(Puiss("2", "0.5", 50, false).Compare(RefArrondie("sqrt2", 50)), 0);
