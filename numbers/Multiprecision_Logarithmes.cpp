@@ -1,5 +1,7 @@
 // Natural logarithm and inverse circular functions.
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "Multiprecision.h"
 #include "Multiprecision_Outils.h"
@@ -16,6 +18,31 @@ TMultiPrec ConstanteArrondie(const TMultiPrec& c, int32_t n, bool neg) {
   return r;
 }
 
+const char* const MsgLogarithme = "Calcul de logarithme impossible";
+
+// The logarithm given by a stored constant c (negated when neg), rounded to n
+// decimals. ln 2 and ln 10 are held rounded at their last decimal, ln 5 is
+// their difference (an error of up to a unit there): a rounding that the
+// stored decimals cannot tell fails.
+TMultiPrec LogarithmeStocke(const TMultiPrec& c, int32_t n, bool neg) {
+  const int32_t d = DecimalesStockees(c);
+  const bool difference = &c == MPLn5;
+  TMultiPrec r(c);
+  if (neg) r.Oppose(r);
+  if (n < d || (n == d && !difference)) {
+    if (n >= 0 && int64_t{n} + 4 <= d) {
+      const int32_t t = TroisDecimalesApres(r, n);
+      if (t != 499 && t != 500) {
+        r.Arrondit(n);
+        return r;
+      }
+    }
+    if (n == d || ArronditSur(r, FoisPuissanceDeDix(difference ? 10 : 5, -int64_t{d} - 1), n))
+      return r;
+  }
+  throw EMathMultiPrec(MsgLogarithme);
+}
+
 }  // namespace
 
 void TMultiPrec::Ln(const TMultiPrec& a, int32_t n) {
@@ -30,7 +57,7 @@ void TMultiPrec::Ln(const TMultiPrec& a, int32_t n) {
       c = g == 200000000 ? MPLn5 : g == 500000000 ? MPLn2 : g == 100000000 ? MPLn10 : nullptr;
     }
     if (c) {
-      Affecte(ConstanteArrondie(*c, n, neg));
+      Affecte(LogarithmeStocke(Constante(c), n, neg));
       return;
     }
   }
@@ -39,27 +66,52 @@ void TMultiPrec::Ln(const TMultiPrec& a, int32_t n) {
   a.ApproximationReelle(m, e);
   if (!(m > 0)) throw EMathMultiPrec("Logarithme d'un nombre négatif ou nul");
   const int64_t w = int64_t{n} + ChiffresGarde;
+  const TMultiPrec* facteur = nullptr;
+  const TMultiPrec* lnFacteur = nullptr;
+  if (m >= 1.3L) {
+    if (m < 2.6L) {
+      facteur = &Constante(MPUnDemi);
+      lnFacteur = &Constante(MPLn2);
+    } else if (m < 6) {
+      facteur = &Constante(MPUnCinquieme);
+      lnFacteur = &Constante(MPLn5);
+    } else {
+      facteur = &Constante(MPUnDixieme);
+      lnFacteur = &Constante(MPLn10);
+    }
+  }
+  // The result is known within the error of the constant added (half a unit
+  // of its last stored decimal, a unit for ln 5) plus |e| times that of ln 10,
+  // and that of the series (below 10^-(w-1)). When these constants hold fewer
+  // decimals than w + ChiffresGarde ("court"), the rounding to n is kept only
+  // where that error cannot change it; an error spanning a unit of the n-th
+  // decimal refuses before the series runs.
+  int32_t stocke = INT32_MAX;
+  const auto stockees = [&](const TMultiPrec& c) {
+    // (the last stored group holds at least one decimal)
+    if (w + ChiffresGarde > int64_t{9} * c.NbGroupesDecimaux - 9)
+      stocke = std::min(stocke, DecimalesStockees(c));
+  };
+  if (lnFacteur) stockees(*lnFacteur);
+  if (e != 0) stockees(Constante(MPLn10));
+  const bool court = w + ChiffresGarde > stocke;
+  const int64_t demiUnites =
+      (lnFacteur == nullptr ? 0 : lnFacteur == MPLn5 ? 2 : 1) + std::abs(int64_t{e});
+  if (court) {
+    // 2 eps >= 10^-n: demiUnites >= 10^(stocke - n)
+    int64_t p = 1;
+    for (int64_t i = n; i < stocke && p <= demiUnites; ++i) p *= 10;
+    if (p <= demiUnites) throw EMathMultiPrec(MsgLogarithme);
+  }
   TMultiPrec y;
   y.DecaleVirgule(a, -e);
   TMultiPrec l;
-  if (m < 1.3L) {
+  if (lnFacteur == nullptr) {
     l.LnSerie(y, Borne32(w));
   } else {
-    const TMultiPrec* facteur;
-    const TMultiPrec* lnFacteur;
-    if (m < 2.6L) {
-      facteur = MPUnDemi;
-      lnFacteur = MPLn2;
-    } else if (m < 6) {
-      facteur = MPUnCinquieme;
-      lnFacteur = MPLn5;
-    } else {
-      facteur = MPUnDixieme;
-      lnFacteur = MPLn10;
-    }
-    y.Multiplie(y, Constante(facteur));
+    y.Multiplie(y, *facteur);
     l.LnSerie(y, Borne32(w));
-    l.Ajoute(l, Constante(lnFacteur));
+    l.Ajoute(l, *lnFacteur);
   }
   if (e != 0) {
     TMultiPrec ln10(Constante(MPLn10));
@@ -67,7 +119,13 @@ void TMultiPrec::Ln(const TMultiPrec& a, int32_t n) {
     ln10.Multiplie(ln10, Entier(e));
     l.Ajoute(l, ln10);
   }
-  ArronditSigne(l, n);
+  if (!court) {
+    ArronditSigne(l, n);
+  } else {
+    TMultiPrec eps = FoisPuissanceDeDix(5 * demiUnites, -int64_t{stocke} - 1);
+    eps.Ajoute(eps, FoisPuissanceDeDix(1, 1 - w));
+    if (!ArronditSur(l, eps, n)) throw EMathMultiPrec(MsgLogarithme);
+  }
   Affecte(l);
 }
 

@@ -88,6 +88,25 @@ inline void ProduitArrondi(TMultiPrec& r, const TMultiPrec& a, const TMultiPrec&
   }
 }
 
+// The decimals that a stored constant holds: the place of its last non-zero
+// decimal. The constant files hold their values rounded there, so the error of
+// such a constant is at most half a unit of that place.
+int32_t DecimalesStockees(const TMultiPrec& c);
+
+// x rounded to n decimals (n of any sign, as ArronditSigne) when x is known
+// within eps and every value within eps of x gives the same result; false,
+// x unchanged, when the rounding cannot be told (for a negative n: when eps
+// exceeds half a unit of the n-th decimal's place).
+bool ArronditSur(TMultiPrec& x, const TMultiPrec& eps, int64_t n);
+
+// The decimals n + 1 to n + 3 of |x| as an integer (0 to 999), n >= 0. When
+// x is known within less than a unit of its (n+3)-th decimal and they are
+// not 499 or 500, its rounding to n decimals is told.
+int32_t TroisDecimalesApres(const TMultiPrec& x, int64_t n);
+
+// m * 10^k as a number, m >= 0.
+TMultiPrec FoisPuissanceDeDix(int64_t m, int64_t k);
+
 // Truncation toward zero of a real into a signed 64-bit (32-bit) integer;
 // a value outside the range fails like the run-time library's conversion.
 int64_t Tronque64(long double x);

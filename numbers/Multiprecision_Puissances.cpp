@@ -26,6 +26,58 @@ int32_t Tronque32(long double x) {
   return static_cast<int32_t>(t);
 }
 
+int32_t DecimalesStockees(const TMultiPrec& c) {
+  if (c.NbGroupesDecimaux == 0 || c.Count() == 0 || c.Groupe(0) == 0)
+    return 9 * c.NbGroupesDecimaux;
+  int32_t g = std::abs(c.Groupe(0));
+  int32_t zeros = 0;
+  for (; g % 10 == 0; g /= 10) ++zeros;
+  return 9 * c.NbGroupesDecimaux - zeros;
+}
+
+int32_t TroisDecimalesApres(const TMultiPrec& x, int64_t n) {
+  int32_t t = 0;
+  for (int64_t j = n; j < n + 3; ++j) {  // decimal j + 1
+    const int64_t i = int64_t{x.NbGroupesDecimaux} - 1 - j / 9;
+    int32_t chiffre = 0;
+    if (i >= 0 && i < x.Count()) {
+      int32_t g = std::abs(x.Groupe(static_cast<int32_t>(i)));
+      for (int64_t k = j % 9; k < 8; ++k) g /= 10;
+      chiffre = g % 10;
+    }
+    t = 10 * t + chiffre;
+  }
+  return t;
+}
+
+bool ArronditSur(TMultiPrec& x, const TMultiPrec& eps, int64_t n) {
+  if (n < 0) return eps.Compare(FoisPuissanceDeDix(5, -n - 1)) <= 0;
+  if (eps.Signe() == 0 || eps.OrdreDeGrandeur() <= -(n + 3)) {
+    // eps is below a unit of the (n+3)-th decimal: unless those three
+    // decimals are 499 or 500, x is farther than that from the midpoints of
+    // the n-th decimal, and rounds as every value within eps of it.
+    const int32_t t = TroisDecimalesApres(x, n);
+    if (t != 499 && t != 500) {
+      x.Arrondit(Borne32(n));
+      return true;
+    }
+  }
+  TMultiPrec bas, haut;
+  bas.Soustrait(x, eps);
+  haut.Ajoute(x, eps);
+  bas.Arrondit(Borne32(n));
+  haut.Arrondit(Borne32(n));
+  if (bas.Compare(haut) != 0) return false;
+  x = std::move(bas);
+  return true;
+}
+
+TMultiPrec FoisPuissanceDeDix(int64_t m, int64_t k) {
+  TMultiPrec r;
+  r.DecaleVirgule(Entier(m), Borne32(k));
+  return r;
+}
+
 void ProduitTronque(TMultiPrec& r, const TMultiPrec& a, const TMultiPrec& b, int64_t d) {
   constexpr uint64_t Base = 1000000000;
   const std::vector<int32_t>& ga = a.Groupes();
@@ -202,17 +254,29 @@ void TMultiPrec::Exponentielle(const TMultiPrec& a, int32_t n) {
       Affecte(TMultiPrec());
       return;
     }
-    // e^k needing more decimals of e than stored fails (with the message below).
-    if (!neg && k > 0 &&
-        Amplification(k, 1) + w + ChiffresGarde > int64_t{9} * Constante(MPE).NbGroupesDecimaux)
-      throw EMathMultiPrec("");
+    // e^k wanting more decimals of e than are stored ("court"): e^k is computed
+    // from every stored decimal, whose error (half a unit of the last one)
+    // gives e^a a relative error below k / (2e) < 0.2 k units of that place.
+    // The result is kept when that error, with the rounding errors of the
+    // computation (below 10^-(w-2)), cannot change its rounding to n; an
+    // error spanning a unit of the n-th decimal refuses at once.
+    const TMultiPrec& ce = Constante(MPE);
+    const int64_t voulues = k > 0 ? Amplification(k, 1) + w + ChiffresGarde : 0;
+    // (the last stored group holds at least one decimal)
+    const int32_t stocke =
+        voulues > int64_t{9} * ce.NbGroupesDecimaux - 9 ? DecimalesStockees(ce) : INT32_MAX;
+    const bool court = voulues > int64_t{stocke};
+    if (court) {
+      const long double ordre =
+          (neg ? -static_cast<long double>(k) - 1 : static_cast<long double>(k)) * log10e;
+      if (ordre + log10l(0.2L * static_cast<long double>(k)) - stocke + n > 0)
+        throw EMathMultiPrec("");
+    }
+    const int64_t wf = court ? w : n;  // decimals before the last rounding
     TMultiPrec p;
     p.PuissanceEntiereArrondie(Constante(MPE), Borne32(w), k);
     if (a.EstEntier()) {
-      if (neg)
-        InverseSigne(p, p, n);
-      else
-        ArronditSigne(p, n);
+      if (neg) InverseSigne(p, p, wf);
     } else {
       if (neg) InverseSigne(p, p, w);
       TMultiPrec f;
@@ -222,7 +286,19 @@ void TMultiPrec::Exponentielle(const TMultiPrec& a, int32_t n) {
           neg ? w : w + static_cast<int64_t>(floorl(static_cast<long double>(k) * log10e));
       TMultiPrec s;
       s.ExponentielleSerie(f, Borne32(ws));
-      ProduitArrondi(p, p, s, n);
+      ProduitArrondi(p, p, s, wf);
+    }
+    if (!court) {
+      ArronditSigne(p, n);
+    } else {
+      long double mantisse = 0;
+      int32_t exposant = 0;
+      p.ApproximationReelle(mantisse, exposant);
+      TMultiPrec eps = FoisPuissanceDeDix(
+          static_cast<int64_t>(ceill(2 * mantisse * static_cast<long double>(k))) + 1,
+          int64_t{exposant} - stocke - 1);
+      eps.Ajoute(eps, FoisPuissanceDeDix(1, 2 - w));
+      if (!ArronditSur(p, eps, n)) throw EMathMultiPrec("");
     }
     Affecte(p);
   } catch (const EStopCalcul&) {

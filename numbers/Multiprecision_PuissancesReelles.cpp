@@ -23,12 +23,13 @@ void TMultiPrec::PuissanceReelle(const TMultiPrec& x, const TMultiPrec& y, int32
   } else if (sy > 0) {
     PuissanceReellePositive(x, y, n);
   } else {
-    // 1/T to n decimals needs T to n - 2 log10 T decimals: the count sized by
-    // log10 x alone is raised when |y| makes T smaller.
+    // 1/T to n decimals needs T to n - 2 log10 T decimals: the count is sized
+    // by T = x^|y| itself (the one sized by log10 x alone asks too few when
+    // |y| makes T smaller, too many when it makes T larger). It is negative
+    // when T is large: T is then wanted within half a unit of that place.
     const long double L = Ln10();
-    const int64_t p0 = int64_t{n} + ChiffresGarde - Tronque32(x.LnApproche() * 2 / L);
     const long double lnT = expl(LnPrecis(y)) * LnPrecis(x);
-    const int64_t p1 = int64_t{n} + ChiffresGarde - TronqueSature(lnT * 2 / L);
+    const int64_t p = int64_t{n} + ChiffresGarde - TronqueSature(lnT * 2 / L);
     TMultiPrec moinsY;
     moinsY.Oppose(y);
     // T above 10^(n + 10): its inverse rounds to zero, and T itself, with all
@@ -43,7 +44,7 @@ void TMultiPrec::PuissanceReelle(const TMultiPrec& x, const TMultiPrec& y, int32
       }
     }
     TMultiPrec t;
-    t.PuissanceReellePositive(x, moinsY, Borne32(std::max<int64_t>({0, p0, p1})));
+    t.PuissanceReellePositive(x, moinsY, Borne32(p));
     Inverse(t, n);
   }
 }
@@ -87,9 +88,10 @@ void TMultiPrec::PuissanceReellePositive(const TMultiPrec& x, const TMultiPrec& 
     TMultiPrec g(FloatToStr(lx));
     g.Multiplie(g, f);
     const int64_t d = std::max(Tronque32(g.VersReel() / L), Tronque32(fr * lxp / L));
-    TMultiPrec p;
-    p.PuissanceEntiereArrondie(xr, Borne32(garde + d), k);
-    if (f.Signe() > 0) {
+    // x^f first: its logarithm and exponential refuse what the stored
+    // constants cannot give before the long power x^k is computed.
+    const bool avecFraction = f.Signe() > 0;
+    if (avecFraction) {
       const int64_t v =
           std::max(Tronque32(kr * lx / L), Tronque32(kr * lxp / L)) + n + ChiffresGarde + 2;
       const int64_t j = std::max(Tronque32(f.LnApproche() / L + static_cast<long double>(v)),
@@ -97,10 +99,13 @@ void TMultiPrec::PuissanceReellePositive(const TMultiPrec& x, const TMultiPrec& 
       g.Ln(xr, Borne32(j + d));
       g.Multiplie(g, f);
       g.Exponentielle(g, Borne32(v));
-      ProduitArrondi(p, p, g, n);
-    } else if (fractionnaire) {
-      ArronditSigne(p, n);
     }
+    TMultiPrec p;
+    p.PuissanceEntiereArrondie(xr, Borne32(garde + d), k);
+    if (avecFraction)
+      ProduitArrondi(p, p, g, n);
+    else if (fractionnaire)
+      ArronditSigne(p, n);
     Affecte(p);
   } catch (const EStopCalcul&) {
     throw;

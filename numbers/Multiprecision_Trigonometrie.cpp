@@ -242,17 +242,37 @@ void TMultiPrec::TangenteHyperbolique(const TMultiPrec& a, int32_t n) {
   const int32_t w = Borne32(int64_t{n} + 9);
   const TMultiPrec un = Entier(1);
   // Above (w + 2) ln(10) / 2, e^(2A) exceeds 10^(w + 2) and the quotient below
-  // is 1 at w decimals: 1 at once, as e^(2A) may need more digits of e than
-  // are stored.
+  // is 1 at w decimals (-1 below the opposite): at once, as e^(2A) may need
+  // more digits of e than are stored.
   if (w >= 0) {
     const long double seuil = ceill((static_cast<long double>(w) + 2) * Ln10() / 2);
-    if (a.Compare(Entier(static_cast<int64_t>(seuil))) > 0) {
+    const TMultiPrec limite = Entier(static_cast<int64_t>(seuil));
+    if (a.Compare(limite) > 0) {
       Affecte(un);
       return;
     }
+    if (a.Signe() < 0) {
+      TMultiPrec moinsLimite;
+      moinsLimite.Oppose(limite);
+      if (a.Compare(moinsLimite) < 0) {
+        Affecte(Entier(-1));
+        return;
+      }
+    }
+  }
+  // An error of X = e^(2A) moves (X - 1) / (X + 1) by 2 / (X + 1)^2 times as
+  // much: X needs 2 log10 X fewer decimals than the quotient (the quotient
+  // keeps an error below 10^-(w+1)).
+  int64_t we = w;
+  if (w >= 0 && a.Signe() > 0 && a.OrdreDeGrandeur() > 0) {  // nothing to take below 1
+    long double m = 0;
+    int32_t e = 0;
+    a.ApproximationReelle(m, e);  // A is below the threshold here
+    const long double log10X = 2 * m * powl(10, e) / Ln10();
+    we -= std::max<int64_t>(0, static_cast<int64_t>(truncl(2 * log10X)) - 1);
   }
   Ajoute(a, a);
-  Exponentielle(*this, w);
+  Exponentielle(*this, Borne32(we));
   Soustrait(*this, un);
   TMultiPrec d;
   d.Ajoute(*this, Entier(2));

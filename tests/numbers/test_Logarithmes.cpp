@@ -1,4 +1,7 @@
 // Natural logarithm and inverse circular functions.
+#include <fstream>
+#include <string>
+
 #include "OutilsTranscendantes.h"
 
 using namespace transc_test;
@@ -65,6 +68,41 @@ TEST_F(Logarithmes, LnErreurs) {
   EXPECT_EQ(Message([&] { r.Ln(Nb("0"), 10); }), "Logarithme d'un nombre négatif ou nul");
   EXPECT_EQ(Message([&] { r.Ln(Nb("-2"), 10); }), "Logarithme d'un nombre négatif ou nul");
   EXPECT_EQ(Txt(r), "4");
+}
+
+// The stored ln 2 and ln 10 hold 10000 decimals rounded, ln 5 is their
+// difference: a logarithm is given as long as their error cannot change its
+// rounding, and refused beyond (an error spanning a unit of the last decimal).
+TEST_F(Logarithmes, LnALaLimiteDesConstantes) {
+  const auto ln2 = [] {
+    std::ifstream f(std::string(NUMERELLE_TEST_DATA) + "/constantes/ln2_10000.txt");
+    std::string s;
+    f >> s;
+    return Nb(s);
+  }();
+  struct Cas {
+    const char* x;
+    int32_t n;
+    const TMultiPrec* attendu;  // null: refused
+  } cas[] = {
+      {"2", 10000, &ln2},          {"2", 10001, nullptr},
+      {"5", 9999, &Ref("ln5_long")}, {"5", 10000, nullptr},  // ln 10 - ln 2: a unit off
+      {"3", 9999, &Ref("ln3_long")}, {"3", 10000, nullptr},
+      {"3E100", 9997, &Ref("ln3e100_long")}, {"3E100", 9998, nullptr},  // 100 ln 10
+  };
+  for (const auto& c : cas) {
+    TMultiPrec r(Nb("4"));
+    if (c.attendu == nullptr) {
+      EXPECT_EQ(Message([&] { r.Ln(Nb(c.x), c.n); }), "Calcul de logarithme impossible")
+          << "ln " << c.x << " at " << c.n;
+      EXPECT_EQ(Txt(r), "4");
+    } else {
+      r.Ln(Nb(c.x), c.n);
+      TMultiPrec attendu(*c.attendu);
+      attendu.Arrondit(c.n);
+      EXPECT_EQ(r.Compare(attendu), 0) << "ln " << c.x << " at " << c.n;
+    }
+  }
 }
 
 // exp(ln x) = x and ln(exp x) = x at 1000 decimals.

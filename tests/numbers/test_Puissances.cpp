@@ -219,13 +219,55 @@ TEST_F(Puissances, ExponentielleGrandsArguments) {
     r.Exponentielle(Nb(x), 50);
     EXPECT_EQ(Txt(r), "0") << x;
   }
-  // More decimals of e than stored: refused rather than wrong digits.
+  // Beyond what the stored e can give: refused rather than wrong digits.
   TMultiPrec r(Nb("3"));
   EXPECT_EQ(Message([&] { r.Exponentielle(Nb("23500"), 50); }),
             "Calcul d'exponentielle impossible: valeur de la variable incorrecte ou trop élevée");
   EXPECT_EQ(Message([&] { r.Exponentielle(Nb("1E15"), 10); }),
             "Calcul d'exponentielle impossible: valeur de la variable incorrecte ou trop élevée");
   EXPECT_EQ(Txt(r), "3");
+}
+
+// e holds 10000 decimals rounded: e^a is given while their error, times the
+// amplification of e^k, cannot change the rounding; an error spanning a unit
+// of the last decimal refuses. The hyperbolic tangent asks e^(2A) only for the
+// decimals its quotient needs.
+TEST_F(Puissances, ALaLimiteDuNombreE) {
+  const char* refus =
+      "Calcul d'exponentielle impossible: valeur de la variable incorrecte ou trop élevée";
+  struct Cas {
+    bool tanh;
+    const char* x;
+    int32_t n;
+    const char* ref;  // negated when x is; null: refused
+  } cas[] = {
+      {false, "23000", 0, "exp23000"},  {false, "23000", 6, "exp23000"},
+      {false, "23000", 7, "exp23000"},  {false, "23000", 8, nullptr},
+      {false, "-1", 10001, nullptr},
+      {true, "5750", 5000, "tanh5750"}, {true, "-5750", 5000, "tanh5750"},
+  };
+  for (const auto& c : cas) {
+    TMultiPrec r(Nb("3"));
+    const auto f = [&] {
+      if (c.tanh)
+        r.TangenteHyperbolique(Nb(c.x), c.n);
+      else
+        r.Exponentielle(Nb(c.x), c.n);
+    };
+    if (c.ref == nullptr) {
+      EXPECT_EQ(Message(f), refus) << c.x << " at " << c.n;
+      continue;
+    }
+    f();
+    TMultiPrec attendu = RefArrondie(c.ref, c.n);
+    if (c.x[0] == '-') attendu.Oppose(attendu);
+    EXPECT_EQ(r.Compare(attendu), 0) << c.x << " at " << c.n;
+  }
+  for (const char* x : {"1E5000", "-1E5000"}) {
+    TMultiPrec r;
+    r.TangenteHyperbolique(Nb(x), 50);
+    EXPECT_EQ(Txt(r), x[0] == '-' ? "-1" : "1") << x;
+  }
 }
 
 TEST_F(Puissances, RacineCarreeCasParticuliers) {

@@ -143,6 +143,27 @@ TEST_F(PuissancesReelles, BaseSousUnGrandExposant) {
   }
 }
 
+// Results beyond the 10000 stored decimals of ln 2, ln 10 and e are refused;
+// those within are given, whatever the inner precisions would have asked.
+TEST_F(PuissancesReelles, ALaLimiteDesConstantes) {
+  EXPECT_EQ(Puiss("2", "33189.5", 0, false).Compare(RefArrondie("pow2_33189.5", 0)), 0);
+  EXPECT_EQ(Puiss("10", "-5000.5", 5009, false).Compare(Nb("3.16227766E-5001")), 0);
+  struct Cas {
+    const char* x;
+    const char* y;
+    int32_t n;
+  } refus[] = {
+      {"2", "33190.5", 0},  {"2", "40000.5", 0},     {"7", "6000.5", 5000},
+      {"3", "10500.5", 5000}, {"0.5", "-100000.5", 10},
+  };
+  for (const auto& c : refus) {
+    TMultiPrec r(Nb("9"));
+    EXPECT_EQ(Message([&] { r.Puissance(Nb(c.x), Nb(c.y), c.n, false); }), "Exposant trop grand")
+        << c.x << " ** " << c.y << " at " << c.n;
+    EXPECT_EQ(Txt(r), "9");
+  }
+}
+
 // x^y = exp(y ln x) and 2^(1/2) = sqrt 2 at 50 and 1000 decimals.
 TEST_F(PuissancesReelles, Identites) {
   EXPECT_EQ(Puiss("2", "0.5", 50, false).Compare(RefArrondie("sqrt2", 50)), 0);
