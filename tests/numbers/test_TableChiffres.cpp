@@ -226,9 +226,8 @@ TEST_F(TableChiffresFichier, Complete) {
       EXPECT_TRUE(vues.count({c.Fonction, c.Mode, n})) << c.Fonction << " " << c.Mode << " " << n;
 }
 
-// The rows that give wrong digits or fail today: powers of bases below 1,
-// square roots below 10^-22 and what takes them, the arcsine near -1 at 0
-// decimals, the arctangent beyond 0.51.
+// The rows that give wrong digits or fail today: the arcsine near -1 or 1 at
+// few decimals, the arctangent beyond 0.51.
 TEST_F(TableChiffresFichier, DefautsConnus) {
   GTEST_SKIP() << "known wrong digits of the number library, fixed separately";
   ASSERT_FALSE(DefautsConnus().empty());
