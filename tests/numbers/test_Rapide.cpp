@@ -39,7 +39,7 @@ TEST(Rapide, ValeursDeReference) {
         << f << " " << x.substr(0, 20) << "... at " << p << ": " << Txt(r).substr(0, 60);
     ++cas;
   }
-  EXPECT_EQ(cas, 90);
+  EXPECT_EQ(cas, 100);
 }
 
 // Both values of one call agree with the calls for each.
