@@ -194,7 +194,7 @@ Fixe Somme(const Fixe& a, const Fixe& b, bool moins) {
 void MulPetitDecale(Fixe& v, uint64_t k) {
   if (v.Zero()) return;
   const size_t n = v.m.size();
-  std::vector<uint64_t> r(n + 1, 0);
+  std::vector<uint64_t> r(n + 2, 0);
   uint64_t* __restrict pr = r.data();
   const uint32_t* __restrict pv = v.m.data();
   uint64_t haut = 0;
@@ -205,14 +205,23 @@ void MulPetitDecale(Fixe& v, uint64_t k) {
     haut = q;
   }
   pr[n] = haut;
+  // Below 10^9 + 5 after one more split, then carries of at most 1.
+  haut = 0;
+  for (size_t i = 0; i <= n; ++i) {
+    const uint64_t t = pr[i];
+    const uint64_t q = t / B;
+    pr[i] = t - q * B + haut;
+    haut = q;
+  }
+  pr[n + 1] = haut;
   v.m.resize(n + 1);
   uint64_t c = 0;
-  for (size_t i = 0; i <= n; ++i) {
-    const uint64_t t = pr[i] + c;
-    c = t >= B ? t / B : 0;
-    if (i > 0) v.m[i - 1] = static_cast<uint32_t>(t - c * B);
+  for (size_t i = 0; i <= n + 1; ++i) {
+    uint64_t t = pr[i] + c;
+    c = t >= B;
+    t -= c * B;
+    if (i > 0) v.m[i - 1] = static_cast<uint32_t>(t);
   }
-  v.m[n] = static_cast<uint32_t>(c);
   Rogne(v);
 }
 
