@@ -50,6 +50,43 @@ void Puissance(benchmark::State& state, const char* x, const char* y) {
   }
 }
 
+// A full-length argument, as a key meets after another key: sqrt(2)/3 (plus
+// the constant c) to the working precision n + 9 of n decimals shown; the
+// operation runs at n + 9 decimals.
+void FonctionPleine(benchmark::State& state, Operation op, const char* c) {
+  Prepare();
+  const int32_t n = static_cast<int32_t>(state.range(0)) + 9;
+  TMultiPrec a;
+  a.RacineCarree(Nb("2"), n + 9);
+  a.Divise(a, Nb("3"), n);
+  a.Ajoute(a, Nb(c));
+  TMultiPrec r;
+  for (auto _ : state) {
+    (r.*op)(a, n);
+    benchmark::DoNotOptimize(r);
+  }
+}
+
+// x^y with the base (pleineBase) or the exponent a full-length number: c plus
+// sqrt(2)/3 to n + 9 decimals; the other one is the text autre.
+void PuissancePleine(benchmark::State& state, bool pleineBase, const char* c, const char* autre) {
+  Prepare();
+  const int32_t n = static_cast<int32_t>(state.range(0)) + 9;
+  TMultiPrec a;
+  a.RacineCarree(Nb("2"), n + 9);
+  a.Divise(a, Nb("3"), n);
+  a.Ajoute(a, Nb(c));
+  const TMultiPrec b = Nb(autre);
+  TMultiPrec r;
+  for (auto _ : state) {
+    if (pleineBase)
+      r.Puissance(a, b, n, false);
+    else
+      r.Puissance(b, a, n, false);
+    benchmark::DoNotOptimize(r);
+  }
+}
+
 #define TRANSC(nom, op, x)                                                               \
   BENCHMARK_CAPTURE(Fonction, nom, &TMultiPrec::op, x)                                   \
       ->Arg(50)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)
@@ -71,9 +108,35 @@ TRANSC(tanh_0.5, TangenteHyperbolique, "0.5");
 TRANSC(asinh_0.5, ArcSinusHyperbolique, "0.5");
 TRANSC(atanh_0.5, ArcTangenteHyperbolique, "0.5");
 TRANSC(acosh_1.5, ArcCosinusHyperbolique, "1.5");  // acosh is defined from 1 on
+#define PLEINE(nom, op, c)                                                               \
+  BENCHMARK_CAPTURE(FonctionPleine, nom, &TMultiPrec::op, c)                             \
+      ->Arg(50)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)
+
+PLEINE(sqrt_x, RacineCarree, "0");
+PLEINE(exp_x, Exponentielle, "0");
+PLEINE(ln_x, Ln, "0");
+PLEINE(sin_x, Sinus, "0");
+PLEINE(cos_x, Cosinus, "0");
+PLEINE(tan_x, Tangente, "0");
+PLEINE(atan_x, ArcTangente, "0");
+PLEINE(atan_2+x, ArcTangente, "2");
+PLEINE(asin_x, ArcSinus, "0");
+PLEINE(acos_x, ArcCosinus, "0");
+PLEINE(sinh_x, SinusHyperbolique, "0");
+PLEINE(cosh_x, CosinusHyperbolique, "0");
+PLEINE(tanh_x, TangenteHyperbolique, "0");
+PLEINE(asinh_x, ArcSinusHyperbolique, "0");
+PLEINE(atanh_x, ArcTangenteHyperbolique, "0");
+PLEINE(acosh_1+x, ArcCosinusHyperbolique, "1");
+
 BENCHMARK_CAPTURE(Puissance, pow_2_0.5, "2", "0.5")
     ->Arg(50)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Puissance, pow_1.5_100.5, "1.5", "100.5")
+    ->Arg(50)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(PuissancePleine, pow_1+x_100.5, true, "1", "100.5")
+    ->Arg(50)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PuissancePleine, pow_1.5_100+x, false, "100", "1.5")
     ->Arg(50)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
