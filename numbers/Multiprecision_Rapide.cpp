@@ -518,10 +518,14 @@ Fixe LnF(const Fixe& x, int64_t F, long double* err) {
   return y;
 }
 
-// arctan x for |x| <= 1 (x exact at F groups).
-Fixe ArcTanF(const Fixe& x, int64_t F, long double* err) {
-  const long double vx = Abs(x, F);
-  Fixe t = DepuisReel(atanl(x.neg ? -vx : vx));
+// The signed value of v as a real (0 when it underflows).
+long double Reel(const Fixe& v, int64_t F) { return v.neg ? -Abs(v, F) : Abs(v, F); }
+
+// The angle of the point (a, b), in (-pi, pi], for a and b exact at F groups
+// with a^2 + b^2 at least about 1/4.
+Fixe Atan2F(const Fixe& b, const Fixe& a, int64_t F, long double* err) {
+  const long double va = Abs(a, F), vb = Abs(b, F);
+  Fixe t = DepuisReel(atan2l(Reel(b, F), Reel(a, F)));
   int64_t Ft = 2;
   const std::vector<int64_t> niveaux = Niveaux(F);
   for (size_t i = 0; i < niveaux.size(); ++i) {
@@ -529,19 +533,19 @@ Fixe ArcTanF(const Fixe& x, int64_t F, long double* err) {
     const bool dernier = i + 1 == niveaux.size();
     for (;;) {
       Fixe ti = Ajuste(t, Ft, Fi);
-      const Fixe xi = Ajuste(x, F, Fi);
+      const Fixe ai = Ajuste(a, F, Fi), bi = Ajuste(b, F, Fi);
       Fixe s, c;
       long double ecs = 0;
       SinCosF(ti, Fi, &s, &c, &ecs);
-      // tan(arctan x - t) = (x cos t - sin t) / (cos t + x sin t) = d, and
-      // arctan x = t + arctan d = t + d - d^3/3 + ...
-      const Fixe num = Somme(Mul(xi, c, Fi), s, true);
-      const Fixe den = Somme(c, Mul(xi, s, Fi), false);
+      // With the angle t* of (a, b): tan(t* - t) = (b cos t - a sin t) /
+      // (a cos t + b sin t) = d, and t* = t + arctan d = t + d - d^3/3 + ...
+      const Fixe num = Somme(Mul(bi, c, Fi), Mul(ai, s, Fi), true);
+      const Fixe den = Somme(Mul(ai, c, Fi), Mul(bi, s, Fi), false);
       const long double lnum = Log10Abs(num, Fi);
       const int64_t z = std::isinf(lnum) ? 0 : static_cast<int64_t>(floorl(-lnum / 9));
       Fixe d = Quotient(num, den, Fi, z);
       const long double vden = Abs(den, Fi);
-      const long double en = (vx + 1) * ecs + 5;
+      const long double en = (va + vb) * ecs + 6;
       const long double vd = Abs(d, Fi);
       const long double ed = en / vden + vd * en / vden + 1;
       Fixe d3 = Mul(Mul(d, d, Fi), d, Fi);
@@ -658,17 +662,37 @@ bool Ln(TMultiPrec& r, const TMultiPrec& x, int32_t p) {
 }
 
 bool ArcTan(TMultiPrec& r, const TMultiPrec& x, int32_t p) {
+  if (p < 0 || int64_t{x.Count()} - x.NbGroupesDecimaux > 500) return false;
+  r = Arrondi(p, [&](int64_t F, long double* err) {
+    bool exact;
+    const Fixe xf = Depuis(x, F, &exact);
+    Fixe v = Atan2F(xf, Un(F), F, err);
+    if (!exact) *err += 1;
+    return v;
+  });
+  return true;
+}
+
+bool ArcSin(TMultiPrec& r, const TMultiPrec& x, int32_t p) {
   if (p < 0) return false;
   TMultiPrec a;
   a.ValeurAbsolue(x);
   TMultiPrec un;
   un.AjouteGroupe(1);
-  if (a.Compare(un) > 0) return false;
+  if (a.Compare(un) >= 0) return false;
+  // The angle of (sqrt(1 - x^2), x): the root needs only as many decimals as
+  // the angle, whatever its size.
+  TMultiPrec c2;
+  c2.Carre(x);
+  c2.Soustrait(un, c2);
   r = Arrondi(p, [&](int64_t F, long double* err) {
     bool exact;
-    const Fixe xf = Depuis(x, F, &exact);
-    Fixe v = ArcTanF(xf, F, err);
-    if (!exact) *err += 1;
+    const Fixe b = Depuis(x, F, &exact);
+    TMultiPrec rc;
+    rc.RacineCarree(c2, static_cast<int32_t>(9 * F));
+    const Fixe c = Depuis(rc, F, &exact);
+    Fixe v = Atan2F(b, c, F, err);
+    *err += 3;  // x truncated and the root within a unit of their last decimal
     return v;
   });
   return true;

@@ -20,7 +20,9 @@ bool Exp(TMultiPrec& r, const TMultiPrec& x, int32_t p);
 bool SinCos(TMultiPrec* s, TMultiPrec* c, const TMultiPrec& x, int32_t p);
 // r := ln x, for 1/2 <= x <= 2.
 bool Ln(TMultiPrec& r, const TMultiPrec& x, int32_t p);
-// r := arctan x, for |x| <= 1.
+// r := arctan x, for x of at most 500 integer groups.
 bool ArcTan(TMultiPrec& r, const TMultiPrec& x, int32_t p);
+// r := arcsin x in radians, for |x| < 1.
+bool ArcSin(TMultiPrec& r, const TMultiPrec& x, int32_t p);
 
 }  // namespace rapide

@@ -1,4 +1,4 @@
-// The fast kernels of e^x, sin and cos, ln and arctan, against values computed
+// The fast kernels of e^x, sin and cos, ln, arctan and arcsin, against values computed
 // independently (tests/data/noyaux_reference.txt), at 0 to 5000 decimals, on
 // one-group and full-length arguments and near the ends of their ranges.
 #include <fstream>
@@ -17,6 +17,7 @@ bool Calcule(const std::string& f, TMultiPrec& r, const TMultiPrec& x, int32_t p
   if (f == "cos") return rapide::SinCos(nullptr, &r, x, p);
   if (f == "ln") return rapide::Ln(r, x, p);
   if (f == "atan") return rapide::ArcTan(r, x, p);
+  if (f == "asin") return rapide::ArcSin(r, x, p);
   return false;
 }
 
@@ -64,7 +65,8 @@ TEST(Rapide, HorsDomaine) {
       {"exp", "4", 10},     {"exp", "-4", 10},   {"exp", "1000000000000", 10},
       {"sin", "4", 10},     {"cos", "-4.5", 10}, {"ln", "0.4999999999", 10},
       {"ln", "2.0000000001", 10}, {"ln", "0", 10}, {"ln", "-1", 10},
-      {"atan", "1.0000000001", 10}, {"atan", "-3", 10}, {"exp", "1", -1},
+      {"atan", "1e4600", 10}, {"asin", "1", 10}, {"asin", "-1", 10},
+      {"asin", "1.0000000001", 10}, {"exp", "1", -1},
       {"ln", "1.5", -2},
   };
   for (const auto& c : cas) {
