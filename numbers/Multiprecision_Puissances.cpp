@@ -7,6 +7,7 @@
 #include "DUtils.h"
 #include "Multiprecision.h"
 #include "Multiprecision_Outils.h"
+#include "Multiprecision_Rapide.h"
 
 using namespace transc;
 
@@ -311,6 +312,12 @@ void TMultiPrec::Exponentielle(const TMultiPrec& a, int32_t n) {
 
 void TMultiPrec::ExponentielleSerie(const TMultiPrec& x, int32_t n) {
   try {
+    // The fast kernel for |x| < 4; the series otherwise.
+    TMultiPrec r;
+    if (rapide::Exp(r, x, n)) {
+      Affecte(r);
+      return;
+    }
     const int64_t w = int64_t{n} + ChiffresGarde;
     TMultiPrec s = Entier(1);
     TMultiPrec t(x);

@@ -5,14 +5,21 @@
 
 #include "Multiprecision.h"
 #include "Multiprecision_Outils.h"
+#include "Multiprecision_Rapide.h"
 
 using namespace transc;
 
 namespace {
 
-// Taylor series of sin x (sinus) or cos x to p decimals, every term rounded
-// to p plus guard decimals that grow with log10 p.
+// sin x (sinus) or cos x to p decimals: by the fast kernel for |x| < 4, else
+// by the Taylor series, every term rounded to p plus guard decimals that grow
+// with log10 p.
 void SerieSinCos(TMultiPrec& self, const TMultiPrec& x, int32_t p, bool sinus) {
+  TMultiPrec r;
+  if (rapide::SinCos(sinus ? &r : nullptr, sinus ? nullptr : &r, x, p)) {
+    self.Affecte(r);
+    return;
+  }
   int64_t w = int64_t{p} + 9;
   if (p > 0) w += static_cast<int64_t>(nearbyintl(logl(static_cast<long double>(p)) / Ln10()));
   TMultiPrec s;
@@ -40,9 +47,11 @@ void SerieSinCos(TMultiPrec& self, const TMultiPrec& x, int32_t p, bool sinus) {
   self.Affecte(s);
 }
 
-// The sine (sinus) or cosine of a in radians: a multiple k of pi is taken
-// off first, with pi to as many decimals as k needs.
-void SinCosRadians(TMultiPrec& self, const TMultiPrec& a, int32_t n, bool sinus) {
+// The sine (into *sx) and the cosine (into *cx) of a in radians, either
+// pointer null when not wanted: a multiple k of pi is taken off first, with pi
+// to as many decimals as k needs. The messages are the sine's when it is
+// asked for, else the cosine's.
+void SinEtCosRadians(TMultiPrec* sx, TMultiPrec* cx, const TMultiPrec& a, int32_t n) {
   static const long double PiReel = 3.141592653589793238462643383279502884L;
   int64_t k = 0;
   bool trop = a.Count() - a.NbGroupesDecimaux >= 100;
@@ -56,26 +65,37 @@ void SinCosRadians(TMultiPrec& self, const TMultiPrec& a, int32_t n, bool sinus)
     }
   }
   if (trop)
-    throw EMathMultiPrec(sinus ? "Calcul de sinus impossible: nombre trop grand !"
-                               : "Calcul de cosinus impossible: nombre trop grand !");
-  if (k == 0) {
-    SerieSinCos(self, a, n, sinus);
-    return;
-  }
-  const long double absK = fabsl(static_cast<long double>(k));
-  const int64_t d = int64_t{n} + 9 + static_cast<int64_t>(truncl(logl(absK) / Ln10()));
-  if (d > int64_t{9} * Constante(MPPi).NbGroupesDecimaux) {
-    throw EMathMultiPrec("La calculatrice ne vous permet pas cette précision !");
-  }
-  TMultiPrec pi(Constante(MPPi));
-  ArronditSigne(pi, d);
-  pi.Multiplie(pi, Entier(k));
+    throw EMathMultiPrec(sx ? "Calcul de sinus impossible: nombre trop grand !"
+                            : "Calcul de cosinus impossible: nombre trop grand !");
   TMultiPrec y;
-  y.Soustrait(a, pi);
-  TMultiPrec s;
-  SerieSinCos(s, y, n, sinus);
-  if (k % 2 != 0) s.Oppose(s);
-  self.Affecte(s);
+  if (k == 0) {
+    y = a;
+  } else {
+    const long double absK = fabsl(static_cast<long double>(k));
+    const int64_t d = int64_t{n} + 9 + static_cast<int64_t>(truncl(logl(absK) / Ln10()));
+    if (d > int64_t{9} * Constante(MPPi).NbGroupesDecimaux) {
+      throw EMathMultiPrec("La calculatrice ne vous permet pas cette précision !");
+    }
+    TMultiPrec pi(Constante(MPPi));
+    ArronditSigne(pi, d);
+    pi.Multiplie(pi, Entier(k));
+    y.Soustrait(a, pi);
+  }
+  TMultiPrec s, c;
+  if (!rapide::SinCos(sx ? &s : nullptr, cx ? &c : nullptr, y, n)) {
+    if (sx) SerieSinCos(s, y, n, true);
+    if (cx) SerieSinCos(c, y, n, false);
+  }
+  if (k % 2 != 0) {
+    s.Oppose(s);
+    c.Oppose(c);
+  }
+  if (sx) sx->Affecte(s);
+  if (cx) cx->Affecte(c);
+}
+
+void SinCosRadians(TMultiPrec& self, const TMultiPrec& a, int32_t n, bool sinus) {
+  SinEtCosRadians(sinus ? &self : nullptr, sinus ? nullptr : &self, a, n);
 }
 
 const char* const MessageTangente = "Calcul de tangente impossible (nombre trop grand ?)";
@@ -156,10 +176,10 @@ void SinCos(TMultiPrec& self, const TMultiPrec& a, int32_t n, bool sinus) {
 void TangenteDe(TMultiPrec& self, const std::function<TMultiPrec(int64_t)>& angle,
                 int64_t plafond, int32_t n) {
   int64_t p = int64_t{n} + 13;
-  TMultiPrec x, c;
+  TMultiPrec x, c, s;
   for (;;) {
     x = angle(p);
-    c.CosinusRadians(x, Borne32(p));
+    SinEtCosRadians(&s, &c, x, Borne32(p));
     if (c.Signe() == 0) {
       if (p >= plafond) throw EMathMultiPrec(MessageTangente);
       p = std::min(plafond, 2 * p);
@@ -173,8 +193,6 @@ void TangenteDe(TMultiPrec& self, const std::function<TMultiPrec(int64_t)>& angl
     if (besoin <= p) break;
     p = besoin + 1;
   }
-  TMultiPrec s;
-  s.SinusRadians(x, Borne32(p));
   self.Divise(s, c, n);
 }
 
