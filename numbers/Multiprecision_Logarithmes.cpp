@@ -5,6 +5,7 @@
 
 #include "Multiprecision.h"
 #include "Multiprecision_Outils.h"
+#include "Multiprecision_Rapide.h"
 
 using namespace transc;
 
@@ -131,6 +132,13 @@ void TMultiPrec::Ln(const TMultiPrec& a, int32_t n) {
 
 void TMultiPrec::LnSerie(const TMultiPrec& x, int32_t p) {
   try {
+    // The fast kernel for 1/2 <= x <= 2 (every x that Ln gives); the series
+    // otherwise.
+    TMultiPrec r;
+    if (rapide::Ln(r, x, p)) {
+      Affecte(r);
+      return;
+    }
     TMultiPrec s;
     s.Soustrait(x, Entier(1));
     if (s.Signe() != 0) {
@@ -159,6 +167,12 @@ void TMultiPrec::LnSerie(const TMultiPrec& x, int32_t p) {
 
 void TMultiPrec::ArcTangenteSerie(const TMultiPrec& x, int32_t p) {
   try {
+    // The fast kernel for |x| <= 1; the series otherwise.
+    TMultiPrec r;
+    if (rapide::ArcTan(r, x, p)) {
+      Affecte(r);
+      return;
+    }
     const int64_t w = int64_t{p} + ChiffresGarde;
     TMultiPrec s(x);
     ArronditSigne(s, w);
@@ -192,6 +206,14 @@ void TMultiPrec::ArcTangenteRadians(const TMultiPrec& a, int32_t n) {
     if (n > 5050) {
       CurseurParDefaut();
       throw EMathMultiPrec("Nb. de décimales trop grand dans un calcul d'Arctangente");
+    }
+    // The fast kernel rounds the arctangent itself correctly; the reductions
+    // by pi/4 and pi/2 serve where it declines. The constant of the reduction
+    // is asked for all the same: without it the arctangent fails as before.
+    Constante(fabsl(r) < 2.7L ? MPPiSur4 : MPPiSur2);
+    if (rapide::ArcTan(res, a, n)) {
+      Affecte(res);
+      return;
     }
     const int32_t n2 = n + 2;
     TMultiPrec t;
@@ -249,6 +271,25 @@ void TMultiPrec::ArcSinusRadians(const TMultiPrec& a, int32_t n) {
     throw EMathMultiPrec("Calcul d'ArcSin impossible");
   if (a.Compare(moinsUn) == 0 || a.Compare(un) == 0) {
     Affecte(ConstanteArrondie(Constante(MPPiSur2), n, a.Signe() < 0));
+    return;
+  }
+  // Up to the arctangent's limit of decimals, the angle of (sqrt(1 - a^2), a)
+  // by the fast kernel: correctly rounded, and nothing divides by a root that
+  // rounds to zero. Beyond it, the arctangent of a / sqrt(1 - a^2) as before,
+  // which keeps that limit.
+  TMultiPrec direct;
+  if (n <= 5050) {
+    // The arctangent's argument beyond 0.51 (two decimals) takes a constant,
+    // asked for as there.
+    long double m = 0;
+    int32_t e = 0;
+    a.ApproximationReelle(m, e);
+    const long double x = fabsl(m) * powl(10.0L, static_cast<long double>(e));
+    const long double q = x < 1 ? x / sqrtl((1 - x) * (1 + x)) : 1e30L;
+    if (q >= 0.515L) Constante(q < 2.695L ? MPPiSur4 : MPPiSur2);
+  }
+  if (n <= 5050 && rapide::ArcSin(direct, a, n)) {
+    Affecte(direct);
     return;
   }
   const int32_t w = Borne32(int64_t{n} + ChiffresGarde);

@@ -1,7 +1,6 @@
 // Every operation that takes a count of decimals, against the digits of
 // tests/data/chiffres_fonctions.txt (computed independently, by
-// tests/genere_chiffres_fonctions.py), compared exactly as grouped text. The
-// rows of chiffres_fonctions_defauts_connus.txt are checked apart.
+// tests/genere_chiffres_fonctions.py), compared exactly as grouped text.
 #include "OutilsTranscendantes.h"
 
 #include <fstream>
@@ -20,7 +19,6 @@ struct Ligne {
   std::vector<std::string> Arguments;
   int32_t Decimales;
   std::string Attendu;
-  std::string Cle;  // the first four fields
 };
 
 std::vector<std::string> Decoupe(const std::string& s, char sep) {
@@ -40,25 +38,11 @@ const std::vector<Ligne>& Table() {
       if (l.empty() || l[0] == '#') continue;
       const auto c = Decoupe(l, '\t');
       if (c.size() != 5) throw std::runtime_error("malformed line " + std::to_string(numero));
-      t.push_back({numero, c[0], std::stoi(c[1]), Decoupe(c[2], ';'), std::stoi(c[3]), c[4],
-                   l.substr(0, l.rfind('\t'))});
+      t.push_back({numero, c[0], std::stoi(c[1]), Decoupe(c[2], ';'), std::stoi(c[3]), c[4]});
     }
     return t;
   }();
   return lignes;
-}
-
-// Keys of the rows that give wrong digits or fail today.
-const std::set<std::string>& DefautsConnus() {
-  static const std::set<std::string> cles = [] {
-    std::set<std::string> t;
-    std::ifstream f(std::string(NUMERELLE_TEST_DATA) + "/chiffres_fonctions_defauts_connus.txt");
-    std::string l;
-    while (std::getline(f, l))
-      if (!l.empty() && l[0] != '#') t.insert(l);
-    return t;
-  }();
-  return cles;
 }
 
 // The operation of a row on its arguments, as the grouped text of the result.
@@ -157,12 +141,11 @@ std::string Resultat(const Ligne& l) {
   }
 }
 
-// Compares every row of `fonction` in angle mode `mode` but the known faults;
-// true when it had one.
+// Compares every row of `fonction` in angle mode `mode`; true when it had one.
 bool VerifieLignes(const std::string& fonction, int32_t mode) {
   bool vue = false;
   for (const Ligne& l : Table()) {
-    if (l.Fonction != fonction || l.Mode != mode || DefautsConnus().count(l.Cle)) continue;
+    if (l.Fonction != fonction || l.Mode != mode) continue;
     vue = true;
     EXPECT_EQ(Resultat(l), l.Attendu) << Description(l);
   }
@@ -207,13 +190,10 @@ INSTANTIATE_TEST_SUITE_P(Table, TableChiffres, ::testing::ValuesIn(Cibles),
                                   (info.param.Mode ? "_degres" : "");
                          });
 
-// Every row names a tested operation, each operation has rows at every count
-// of decimals of the table, and every known fault is a row of the table.
+// Every row names a tested operation, and each operation has rows at every
+// count of decimals of the table.
 TEST_F(TableChiffresFichier, Complete) {
   ASSERT_FALSE(Table().empty()) << "tests/data/chiffres_fonctions.txt missing or empty";
-  std::set<std::string> cles;
-  for (const Ligne& l : Table()) cles.insert(l.Cle);
-  for (const std::string& c : DefautsConnus()) EXPECT_TRUE(cles.count(c)) << c;
   std::set<std::pair<std::string, int32_t>> cibles;
   for (const Cible& c : Cibles) cibles.emplace(c.Fonction, c.Mode);
   std::set<std::tuple<std::string, int32_t, int32_t>> vues;
@@ -224,16 +204,4 @@ TEST_F(TableChiffresFichier, Complete) {
   for (const Cible& c : Cibles)
     for (int32_t n : {0, 3, 17, 50, 200})
       EXPECT_TRUE(vues.count({c.Fonction, c.Mode, n})) << c.Fonction << " " << c.Mode << " " << n;
-}
-
-// The rows that give wrong digits or fail today: the arcsine near -1 or 1 at
-// few decimals, the arctangent beyond 0.51.
-TEST_F(TableChiffresFichier, DefautsConnus) {
-  GTEST_SKIP() << "known wrong digits of the number library, fixed separately";
-  ASSERT_FALSE(DefautsConnus().empty());
-  for (const Ligne& l : Table()) {
-    if (DefautsConnus().count(l.Cle)) {
-      EXPECT_EQ(Resultat(l), l.Attendu) << Description(l);
-    }
-  }
 }
