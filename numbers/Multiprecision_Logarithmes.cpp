@@ -167,7 +167,7 @@ void TMultiPrec::LnSerie(const TMultiPrec& x, int32_t p) {
 
 void TMultiPrec::ArcTangenteSerie(const TMultiPrec& x, int32_t p) {
   try {
-    // The fast kernel for |x| <= 1; the series otherwise.
+    // The fast kernel for x of at most 500 integer groups; the series otherwise.
     TMultiPrec r;
     if (rapide::ArcTan(r, x, p)) {
       Affecte(r);
@@ -277,20 +277,20 @@ void TMultiPrec::ArcSinusRadians(const TMultiPrec& a, int32_t n) {
   // by the fast kernel: correctly rounded, and nothing divides by a root that
   // rounds to zero. Beyond it, the arctangent of a / sqrt(1 - a^2) as before,
   // which keeps that limit.
-  TMultiPrec direct;
   if (n <= 5050) {
-    // The arctangent's argument beyond 0.51 (two decimals) takes a constant,
-    // asked for as there.
+    // An arctangent argument beyond 0.51 (two decimals) takes a constant there:
+    // it is asked for here too.
     long double m = 0;
     int32_t e = 0;
     a.ApproximationReelle(m, e);
     const long double x = fabsl(m) * powl(10.0L, static_cast<long double>(e));
     const long double q = x < 1 ? x / sqrtl((1 - x) * (1 + x)) : 1e30L;
     if (q >= 0.515L) Constante(q < 2.695L ? MPPiSur4 : MPPiSur2);
-  }
-  if (n <= 5050 && rapide::ArcSin(direct, a, n)) {
-    Affecte(direct);
-    return;
+    TMultiPrec direct;
+    if (rapide::ArcSin(direct, a, n)) {
+      Affecte(direct);
+      return;
+    }
   }
   const int32_t w = Borne32(int64_t{n} + ChiffresGarde);
   TMultiPrec s;

@@ -1,4 +1,5 @@
-// Fast kernels of e^x, sin x and cos x, ln x and arctan x at high precision.
+// Fast kernels of e^x, sin x and cos x, ln x, arctan x and arcsin x at high
+// precision.
 //
 // Values are fixed-point numbers of F decimal groups, each operation truncating
 // to that unit (one ulp, 10^(-9F)), with a running bound of the error in ulps.
@@ -6,8 +7,9 @@
 // 4, 8, ... groups; the series of a chunk of 2^j groups at position 2^j runs
 // about F / 2^j terms, each a product by that short chunk and a division by an
 // integer, and the chunks' results are multiplied together (the addition
-// formulas for sin and cos). ln x and arctan x come from Newton's iteration on
-// e^y and on (cos y, sin y), the precision tripled at each step.
+// formulas for sin and cos). ln x comes from Newton's iteration on e^y, and the
+// angle of a point (arctan x of (1, x), arcsin x of (sqrt(1 - x^2), x)) from
+// Newton's iteration on (cos y, sin y), the precision tripled at each step.
 #include "Multiprecision_Rapide.h"
 
 #include <algorithm>
