@@ -7,25 +7,14 @@
 // quotient group after the first; squaring a two-group divisor shifts one
 // partial product, one poll). Larger divisors use the library operations.
 #include "ComplementMultiprec.h"
+#include "Multiprecision_Groupes.h"
+
+using namespace groupes;
 
 namespace {
 
-constexpr uint64_t Base = 1000000000;
-
-void Polls(int64_t n) {
-  for (int64_t k = 0; k < n; ++k) {
-    TesteAbandon();
-    TraiteMessages();
-  }
-}
-
 std::unique_ptr<TMultiPrec> NombreDe(uint64_t v) {
-  auto x = std::make_unique<TMultiPrec>();
-  while (v != 0) {
-    x->AjouteGroupe(static_cast<int32_t>(v % Base));
-    v /= Base;
-  }
-  return x;
+  return std::make_unique<TMultiPrec>(Entier(v, false));
 }
 
 // What is left of the number being factorised, a positive integer: a machine
@@ -47,18 +36,18 @@ public:
       if (FValeur < d) return false;  // zero quotient, no poll
       uint64_t r = FValeur <= 0xFFFFFFFFu ? static_cast<uint32_t>(FValeur) % static_cast<uint32_t>(d)
                                           : FValeur % d;
-      Polls(NbPolls(d));
+      SondagesEtMessages(NbPolls(d));
       if (r != 0) return false;
       FValeur /= d;
       Fixe();
       return true;
     }
     uint64_t r = 0;
-    for (size_t i = FGroupes.size(); i-- > 0;) r = (r * Base + FGroupes[i]) % d;
-    Polls(NbPolls(d));
+    for (size_t i = FGroupes.size(); i-- > 0;) r = (r * BaseU + FGroupes[i]) % d;
+    SondagesEtMessages(NbPolls(d));
     if (r != 0) return false;
     for (size_t i = FGroupes.size(); i-- > 0;) {
-      uint64_t cur = r * Base + FGroupes[i];
+      uint64_t cur = r * BaseU + FGroupes[i];
       FGroupes[i] = static_cast<uint32_t>(cur / d);
       r = cur % d;
     }
@@ -78,7 +67,7 @@ private:
   // a divisor of m groups gives n - m + 1 quotient groups, one fewer when the
   // top m groups of the dividend are below the divisor.
   int64_t NbPolls(uint64_t d) const {
-    int m = d < Base ? 1 : 2;
+    int m = d < BaseU ? 1 : 2;
     uint64_t haut = m == 1 ? FHaut1 : FHaut2;
     return FNbGroupes - m - (haut < d ? 1 : 0);
   }
@@ -88,7 +77,7 @@ private:
       while (!FGroupes.empty() && FGroupes.back() == 0) FGroupes.pop_back();
       if (FGroupes.size() <= 3) {
         unsigned __int128 v = 0;
-        for (size_t i = FGroupes.size(); i-- > 0;) v = v * Base + FGroupes[i];
+        for (size_t i = FGroupes.size(); i-- > 0;) v = v * BaseU + FGroupes[i];
         if (v <= UINT64_MAX) {
           FPetit = true;
           FValeur = static_cast<uint64_t>(v);
@@ -97,14 +86,14 @@ private:
       }
     }
     if (FPetit) {
-      FNbGroupes = FValeur < Base ? 1 : FValeur < Base * Base ? 2 : 3;
-      uint64_t p = FNbGroupes == 1 ? 1 : FNbGroupes == 2 ? Base : Base * Base;
+      FNbGroupes = FValeur < BaseU ? 1 : FValeur < BaseU * BaseU ? 2 : 3;
+      uint64_t p = FNbGroupes == 1 ? 1 : FNbGroupes == 2 ? BaseU : BaseU * BaseU;
       FHaut1 = FValeur / p;
-      FHaut2 = FNbGroupes == 1 ? FValeur : FValeur / (p / Base);
+      FHaut2 = FNbGroupes == 1 ? FValeur : FValeur / (p / BaseU);
     } else {
       FNbGroupes = static_cast<int>(FGroupes.size());
       FHaut1 = FGroupes.back();
-      FHaut2 = FHaut1 * Base + FGroupes[FGroupes.size() - 2];
+      FHaut2 = FHaut1 * BaseU + FGroupes[FGroupes.size() - 2];
     }
   }
 
@@ -163,7 +152,7 @@ void FactoriseJusque(const TMultiPrec& N, TListeDiviseurs& L, uint64_t limite) {
     while (reste.Divise(2)) ++e;
     if (e > 0) AjouteDiviseur(L, NombreDe(2), e);
     for (d = 3; d < limite; d += 2) {
-      if (d >= Base) TesteAbandon();  // squaring a two-group d
+      if (d >= BaseU) TesteAbandon();  // squaring a two-group d
       if (!reste.AuMoins(d * d)) {
         if (!reste.AuMoins(2)) return;
         AjouteDiviseur(L, reste.Nombre(), 1);

@@ -6,68 +6,13 @@
 #include "Multiprecision.h"
 #include "Multiprecision_Groupes.h"
 
-namespace {
+using namespace groupes;
 
-constexpr int64_t Base = 1000000000;
+namespace {
 
 // Products of two groups added into one accumulator before its carries are
 // propagated: 18 * (Base - 1)^2 + Base stays below 2^64.
 constexpr int RangsParLot = 18;
-
-// True when every group lies within (-Base, Base) and no two non-zero groups
-// differ in sign; *signe receives the sign of the top non-zero group and *n the
-// count without the zero groups at the top.
-bool EstCanonique(const std::vector<int32_t>& g, int* signe, size_t* n) {
-  bool pos = false, neg = false;
-  size_t haut = 0;
-  for (size_t i = 0; i < g.size(); ++i) {
-    const int32_t v = g[i];
-    if (v > 0) {
-      if (v >= Base) return false;
-      pos = true;
-      haut = i + 1;
-    } else if (v < 0) {
-      if (v <= -Base) return false;
-      neg = true;
-      haut = i + 1;
-    }
-  }
-  if (pos && neg) return false;
-  *signe = pos ? 1 : (neg ? -1 : 0);
-  *n = haut;
-  return true;
-}
-
-// Writes in r the groups of the same value as g, each within (-Base, Base),
-// all of one sign, without zero groups at the top; returns the sign.
-int Canonise(const std::vector<int32_t>& g, std::vector<int32_t>& r) {
-  r.clear();
-  r.reserve(g.size() + 2);
-  int64_t retenue = 0;
-  for (const int32_t v : g) {
-    const int64_t t = static_cast<int64_t>(v) + retenue;
-    r.push_back(static_cast<int32_t>(t % Base));
-    retenue = t / Base;
-  }
-  while (retenue != 0) {
-    r.push_back(static_cast<int32_t>(retenue % Base));
-    retenue /= Base;
-  }
-  while (!r.empty() && r.back() == 0) r.pop_back();
-  if (r.empty()) return 0;
-  const int s = r.back() > 0 ? 1 : -1;
-  for (size_t i = 0; i + 1 < r.size(); ++i) {
-    if (s > 0 && r[i] < 0) {
-      r[i] += Base;
-      r[i + 1] -= 1;
-    } else if (s < 0 && r[i] > 0) {
-      r[i] -= Base;
-      r[i + 1] += 1;
-    }
-  }
-  while (!r.empty() && r.back() == 0) r.pop_back();
-  return s;
-}
 
 // r[j] += |a[j]| * b for j < n; built for AVX2 too, chosen at load time.
 __attribute__((target_clones("avx2", "default"), optimize("O3")))
@@ -124,26 +69,11 @@ void TMultiPrec::AjouteSigne(const TMultiPrec& a, const TMultiPrec& b, bool oppo
     r[static_cast<size_t>(k)] = static_cast<int32_t>(t % Base);
     retenue = t / Base;
   }
-  while (retenue != 0) {
-    r.push_back(static_cast<int32_t>(retenue % Base));
-    retenue /= Base;
-  }
+  AjouteRetenue(r, retenue);
 
   // Harmonise the signs on the sign of the top group, then normal form.
-  while (!r.empty() && r.back() == 0) r.pop_back();
   int64_t nbd = d;
-  if (!r.empty()) {
-    const bool positif = r.back() > 0;
-    for (size_t i = 0; i + 1 < r.size(); ++i) {
-      if (positif && r[i] < 0) {
-        r[i] += Base;
-        r[i + 1] -= 1;
-      } else if (!positif && r[i] > 0) {
-        r[i] -= Base;
-        r[i + 1] += 1;
-      }
-    }
-    while (!r.empty() && r.back() == 0) r.pop_back();
+  if (HarmoniseSurLeHaut(r) != 0) {
     size_t z = 0;
     while (static_cast<int64_t>(z) < nbd && r[z] == 0) ++z;
     if (z > 0) {
@@ -180,10 +110,7 @@ void TMultiPrec::MultiplieParEntier(const TMultiPrec& a, int32_t m) {
   // The final carry is one group, even beyond Base - 1; only groups outside
   // (-Base, Base) in a could make it too large for one.
   if (retenue > INT32_MAX || retenue < INT32_MIN) {
-    while (retenue != 0) {
-      FGroupes.push_back(static_cast<int32_t>(retenue % Base));
-      retenue /= Base;
-    }
+    AjouteRetenue(FGroupes, retenue);
   } else if (retenue != 0) {
     FGroupes.push_back(static_cast<int32_t>(retenue));
   }

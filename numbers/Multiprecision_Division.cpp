@@ -7,50 +7,24 @@
 #include "Multiprecision.h"
 #include "Multiprecision_Groupes.h"
 
-namespace {
+using namespace groupes;
 
-constexpr int64_t Base = 1000000000;
-constexpr uint64_t BaseU = 1000000000u;
+namespace {
 
 // Magnitudes of the groups of g (any form), least significant first, without
 // zero groups at the top.
 void Magnitude(const std::vector<int32_t>& g, std::vector<uint32_t>& m) {
-  bool canonique = true;
-  bool pos = false, neg = false;
-  for (const int32_t v : g) {
-    if (v >= Base || v <= -Base) canonique = false;
-    if (v > 0) pos = true;
-    if (v < 0) neg = true;
+  const std::vector<int32_t>* s = &g;
+  std::vector<int32_t> canonique;
+  int signe = 0;
+  size_t n = 0;
+  if (!EstCanonique(g, &signe, &n)) {
+    Canonise(g, canonique);
+    s = &canonique;
   }
   m.clear();
-  if (canonique && !(pos && neg)) {
-    m.reserve(g.size());
-    for (const int32_t v : g) m.push_back(static_cast<uint32_t>(std::abs(v)));
-  } else {
-    // Carries and borrows first: the groups of |value|.
-    std::vector<int64_t> t;
-    t.reserve(g.size() + 2);
-    int64_t retenue = 0;
-    for (const int32_t v : g) {
-      const int64_t x = v + retenue;
-      t.push_back(x % Base);
-      retenue = x / Base;
-    }
-    while (retenue != 0) {
-      t.push_back(retenue % Base);
-      retenue /= Base;
-    }
-    while (!t.empty() && t.back() == 0) t.pop_back();
-    const bool negatif = !t.empty() && t.back() < 0;
-    for (size_t i = 0; i < t.size(); ++i) {
-      int64_t x = negatif ? -t[i] : t[i];
-      if (x < 0) {
-        x += Base;
-        t[i + 1] += negatif ? 1 : -1;
-      }
-      m.push_back(static_cast<uint32_t>(x));
-    }
-  }
+  m.reserve(s->size());
+  for (const int32_t v : *s) m.push_back(static_cast<uint32_t>(std::abs(v)));
   while (!m.empty() && m.back() == 0) m.pop_back();
 }
 

@@ -9,20 +9,13 @@
 #include <utility>
 
 #include "Multiprecision.h"
+#include "Multiprecision_Groupes.h"
+
+using namespace groupes;
 
 namespace {
 
-constexpr int64_t Base = 1000000000;
 using VecteurGroupes = std::vector<int32_t>;
-
-// x := v exactly.
-void DeEntier(TMultiPrec& x, int64_t v) {
-  x.Create();
-  while (v != 0) {
-    x.AjouteGroupe(static_cast<int32_t>(v % Base));
-    v /= Base;
-  }
-}
 
 // g := g * m for a non-negative integer g and 0 < m with 10^9 * m < 2^64.
 void MultipliePetit(VecteurGroupes& g, uint64_t m) {
@@ -32,10 +25,7 @@ void MultipliePetit(VecteurGroupes& g, uint64_t m) {
     x = static_cast<int32_t>(p % Base);
     retenue = p / Base;
   }
-  while (retenue != 0) {
-    g.push_back(static_cast<int32_t>(retenue % Base));
-    retenue /= Base;
-  }
+  AjouteRetenue(g, retenue);
 }
 
 // Polls of the long division of the positive integer g by 0 < d < 10^9.
@@ -45,17 +35,10 @@ int64_t PollsDivisionPetite(const VecteurGroupes& g, uint64_t d) {
   return n - 1 - (static_cast<uint64_t>(g.back()) < d ? 1 : 0);
 }
 
-void Polls(int64_t n) {
-  for (int64_t k = 0; k < n; ++k) {
-    TesteAbandon();
-    TraiteMessages();
-  }
-}
-
 // g := g div d for a non-negative integer g that d divides, 0 < d < 10^9,
 // with the polls of the long division.
 void DivisePetit(VecteurGroupes& g, uint64_t d) {
-  Polls(PollsDivisionPetite(g, d));
+  SondagesEtMessages(PollsDivisionPetite(g, d));
   uint64_t reste = 0;
   for (size_t i = g.size(); i-- > 0;) {
     uint64_t cur = reste * Base + static_cast<uint64_t>(g[i]);
@@ -89,10 +72,7 @@ void MultiplieAjoute(VecteurGroupes& s, const VecteurGroupes& a, uint64_t m, con
     s[i] = static_cast<int32_t>(t % Base);
     retenue = t / Base;
   }
-  while (retenue != 0) {
-    s.push_back(static_cast<int32_t>(retenue % Base));
-    retenue /= Base;
-  }
+  AjouteRetenue(s, retenue);
 }
 
 }  // namespace
@@ -106,7 +86,7 @@ void TMultiPrec::CreateFactorielle(int64_t n) {
   if (n == 0) {
     r.AjouteGroupe(1);
   } else {
-    DeEntier(r, n);
+    r = Entier(n);
     int64_t k = n;
     // Consecutive one-group factors are multiplied in as one product below
     // 1.8 * 10^10 (so that every partial product fits in 64 bits); each
@@ -122,13 +102,11 @@ void TMultiPrec::CreateFactorielle(int64_t n) {
           ++nb;
         }
         MultipliePetit(r.FGroupes, m);
-        Polls(nb);
+        SondagesEtMessages(nb);
       } else {
         --k;
-        TMultiPrec f;
-        DeEntier(f, k);
-        r.Multiplie(r, f);
-        Polls(1);
+        r.Multiplie(r, Entier(k));
+        SondagesEtMessages(1);
       }
     }
   }
@@ -151,11 +129,9 @@ void TMultiPrec::CreateCombinaisons(int64_t n, int64_t p) {
       MultipliePetit(r.FGroupes, static_cast<uint64_t>(f));
       DivisePetit(r.FGroupes, static_cast<uint64_t>(i));
     } else {
-      TMultiPrec facteur, diviseur, reste;
-      DeEntier(facteur, f);
-      DeEntier(diviseur, i);
-      r.Multiplie(r, facteur);
-      r.DivisionEntiere(r, diviseur, reste);
+      TMultiPrec reste;
+      r.Multiplie(r, Entier(f));
+      r.DivisionEntiere(r, Entier(i), reste);
     }
   };
   try {

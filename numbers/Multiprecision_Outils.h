@@ -8,8 +8,11 @@
 #include <limits>
 
 #include "Multiprecision.h"
+#include "Multiprecision_Groupes.h"
 
 namespace transc {
+
+using groupes::Entier;
 
 // A count of decimals computed in 64 bits, brought into the 32-bit range.
 inline int32_t Borne32(int64_t n) {
@@ -32,19 +35,6 @@ inline void DiviseSigne(TMultiPrec& q, const TMultiPrec& a, const TMultiPrec& b,
 
 inline void InverseSigne(TMultiPrec& q, const TMultiPrec& a, int64_t n) {
   q.Inverse(a, n >= 0 ? Borne32(n) : 0);
-}
-
-// The integer v as a number, built on its groups.
-inline TMultiPrec Entier(int64_t v) {
-  TMultiPrec r;
-  uint64_t m = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
-  while (m != 0) {
-    int32_t g = static_cast<int32_t>(m % 1000000000u);
-    r.AjouteGroupe(v < 0 ? -g : g);
-    m /= 1000000000u;
-  }
-  r.Normalise();
-  return r;
 }
 
 // A decimal of one fractional group: Decimale(500000000) is 0.5. Exact,

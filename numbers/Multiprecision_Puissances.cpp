@@ -80,7 +80,7 @@ TMultiPrec FoisPuissanceDeDix(int64_t m, int64_t k) {
 }
 
 void ProduitTronque(TMultiPrec& r, const TMultiPrec& a, const TMultiPrec& b, int64_t d) {
-  constexpr uint64_t Base = 1000000000;
+  using groupes::BaseU;
   const std::vector<int32_t>& ga = a.Groupes();
   const std::vector<int32_t>& gb = b.Groupes();
   const int64_t la = static_cast<int64_t>(ga.size());
@@ -104,8 +104,8 @@ void ProduitTronque(TMultiPrec& r, const TMultiPrec& a, const TMultiPrec& b, int
     uint64_t c = 0;
     for (uint64_t& v : col) {
       v += c;
-      c = v / Base;
-      v %= Base;
+      c = v / BaseU;
+      v %= BaseU;
     }
   };
   // 17 rows of products below 10^18 each fit in 64 bits above a carried column.
@@ -132,8 +132,8 @@ void ProduitTronque(TMultiPrec& r, const TMultiPrec& a, const TMultiPrec& b, int
   const int32_t rr = static_cast<int32_t>(k % 9);
   uint64_t p10 = 1;
   for (int32_t i = 0; i < rr; ++i) p10 *= 10;
-  const uint64_t bas = (col[2] % p10) * Base + col[1];
-  if (bas + static_cast<uint64_t>(std::min(la, lb)) + 3 >= p10 * Base) {
+  const uint64_t bas = (col[2] % p10) * BaseU + col[1];
+  if (bas + static_cast<uint64_t>(std::min(la, lb)) + 3 >= p10 * BaseU) {
     r.Multiplie(a, b);
     return;
   }

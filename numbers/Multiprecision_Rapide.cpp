@@ -18,10 +18,12 @@
 #include <limits>
 #include <vector>
 
+#include "Multiprecision_Groupes.h"
+
 namespace rapide {
 namespace {
 
-constexpr uint64_t B = 1000000000;
+using namespace groupes;
 using Mag = std::vector<uint32_t>;
 
 // A fixed-point value: (neg ? -1 : 1) * m * 10^(-9F), F given by the context;
@@ -47,10 +49,7 @@ Fixe Un(int64_t F) {
 // The ulps held by an unsigned integer.
 Fixe Ulps(uint64_t u) {
   Fixe r;
-  while (u != 0) {
-    r.m.push_back(static_cast<uint32_t>(u % B));
-    u /= B;
-  }
+  AjouteRetenue(r.m, u);
   return r;
 }
 
@@ -133,12 +132,12 @@ void AjouteMag(Mag& s, const Mag& t) {
   size_t i = 0;
   for (; i < t.size(); ++i) {
     uint32_t v = s[i] + t[i] + c;
-    c = v >= B;
-    s[i] = c ? v - static_cast<uint32_t>(B) : v;
+    c = v >= BaseU;
+    s[i] = c ? v - static_cast<uint32_t>(BaseU) : v;
   }
   for (; c != 0 && i < s.size(); ++i) {
     uint32_t v = s[i] + 1;
-    c = v >= B;
+    c = v >= BaseU;
     s[i] = c ? 0 : v;
   }
   if (c != 0) s.push_back(1);
@@ -151,11 +150,11 @@ void RetireMag(Mag& s, const Mag& t) {
   for (; i < t.size(); ++i) {
     const int64_t v = static_cast<int64_t>(s[i]) - t[i] - e;
     e = v < 0;
-    s[i] = static_cast<uint32_t>(v < 0 ? v + static_cast<int64_t>(B) : v);
+    s[i] = static_cast<uint32_t>(v < 0 ? v + Base : v);
   }
   for (; e != 0 && i < s.size(); ++i) {
     if (s[i] == 0) {
-      s[i] = static_cast<uint32_t>(B - 1);
+      s[i] = static_cast<uint32_t>(BaseU - 1);
     } else {
       --s[i];
       e = 0;
@@ -202,8 +201,8 @@ void MulPetitDecale(Fixe& v, uint64_t k) {
   uint64_t haut = 0;
   for (size_t i = 0; i < n; ++i) {
     const uint64_t p = pv[i] * k;
-    const uint64_t q = p / B;
-    pr[i] = p - q * B + haut;  // below 10^9 + 2^32
+    const uint64_t q = p / BaseU;
+    pr[i] = p - q * BaseU + haut;  // below 10^9 + 2^32
     haut = q;
   }
   pr[n] = haut;
@@ -211,8 +210,8 @@ void MulPetitDecale(Fixe& v, uint64_t k) {
   haut = 0;
   for (size_t i = 0; i <= n; ++i) {
     const uint64_t t = pr[i];
-    const uint64_t q = t / B;
-    pr[i] = t - q * B + haut;
+    const uint64_t q = t / BaseU;
+    pr[i] = t - q * BaseU + haut;
     haut = q;
   }
   pr[n + 1] = haut;
@@ -220,8 +219,8 @@ void MulPetitDecale(Fixe& v, uint64_t k) {
   uint64_t c = 0;
   for (size_t i = 0; i <= n + 1; ++i) {
     uint64_t t = pr[i] + c;
-    c = t >= B;
-    t -= c * B;
+    c = t >= BaseU;
+    t -= c * BaseU;
     if (i > 0) v.m[i - 1] = static_cast<uint32_t>(t);
   }
   Rogne(v);
@@ -233,7 +232,7 @@ void DivPetit(Fixe& v, uint64_t d) {
   const uint64_t inv = ~uint64_t{0} / d;
   uint64_t r = 0;
   for (size_t i = v.m.size(); i > 0; --i) {
-    const uint64_t cur = r * B + v.m[i - 1];
+    const uint64_t cur = r * BaseU + v.m[i - 1];
     uint64_t q = static_cast<uint64_t>((static_cast<unsigned __int128>(cur) * inv) >> 64);
     uint64_t rr = cur - q * d;
     while (rr >= d) {
@@ -259,8 +258,8 @@ void RetenuesPartielles(std::vector<uint64_t>& acc, size_t de) {
   uint64_t haut = 0;
   for (size_t i = de; i < acc.size(); ++i) {
     const uint64_t t = acc[i];
-    const uint64_t q = t / B;
-    acc[i] = t - q * B + haut;
+    const uint64_t q = t / BaseU;
+    acc[i] = t - q * BaseU + haut;
     haut = q;
   }
 }
@@ -273,8 +272,8 @@ void Retenues(std::vector<uint64_t>& acc) {
   for (uint64_t& v : acc) {
     uint64_t t = v + c;
     c = 0;
-    while (t >= B) {
-      t -= B;
+    while (t >= BaseU) {
+      t -= BaseU;
       ++c;
     }
     v = t;
@@ -402,7 +401,7 @@ Fixe ExpF(const Fixe& x, int64_t F, long double* err) {
   {
     Fixe s = Un(F);
     long double es = 0;
-    es += Termes(Fixe(), true, ent * B + g, F, somme(s, es, x.neg));
+    es += Termes(Fixe(), true, ent * BaseU + g, F, somme(s, es, x.neg));
     p = std::move(s);
     ep = es;
   }
@@ -437,7 +436,7 @@ void SinCosF(const Fixe& x, int64_t F, Fixe* sx, Fixe* cx, long double* err) {
   const uint64_t g = F >= 1 && n > static_cast<size_t>(F - 1) ? x.m[F - 1] : 0;
   Fixe s, c;
   long double e = 0;
-  e += Termes(Fixe(), true, ent * B + g, F, somme(s, c, e));
+  e += Termes(Fixe(), true, ent * BaseU + g, F, somme(s, c, e));
   if (x.neg && !s.Zero()) s.neg = !s.neg;
   for (int64_t j = 1; (int64_t{1} << j) <= F; ++j) {
     const Fixe h = Tranche(x, F, int64_t{1} << j, (int64_t{1} << (j + 1)) - 1);

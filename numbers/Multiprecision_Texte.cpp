@@ -5,13 +5,11 @@
 #include "Multiprecision.h"
 #include "Multiprecision_Groupes.h"
 
+using namespace groupes;
+
 bool SeparationMilliers = true;
 
 namespace {
-
-constexpr int64_t Base = 1000000000;
-constexpr int32_t Puissances10[10] = {1,      10,      100,      1000,      10000,
-                                      100000, 1000000, 10000000, 100000000, 1000000000};
 
 const char* const MessageParse = "Expression numérique incorrecte ou chaîne vide";
 

@@ -6,13 +6,9 @@
 #include "Multiprecision.h"
 #include "Multiprecision_Groupes.h"
 
+using namespace groupes;
+
 namespace {
-
-constexpr int64_t Base = 1000000000;
-
-// 10^0 .. 10^9.
-constexpr int32_t Puissances10[10] = {1,      10,      100,      1000,      10000,
-                                      100000, 1000000, 10000000, 100000000, 1000000000};
 
 // Number of decimal digits of v >= 0 (1 for 0).
 int32_t NbChiffres(int64_t v) {
@@ -138,20 +134,8 @@ void TMultiPrec::Normalise() {
 
 void TMultiPrec::HarmoniseSignes() {
   if (FGroupes.empty()) return;
-  const int32_t haut = FGroupes.back();
-  if (haut > 0) {
-    for (size_t i = 0; i + 1 < FGroupes.size(); ++i)
-      if (FGroupes[i] < 0) {
-        FGroupes[i] += static_cast<int32_t>(Base);
-        FGroupes[i + 1] -= 1;
-      }
-  } else if (haut < 0) {
-    for (size_t i = 0; i + 1 < FGroupes.size(); ++i)
-      if (FGroupes[i] > 0) {
-        FGroupes[i] -= static_cast<int32_t>(Base);
-        FGroupes[i + 1] += 1;
-      }
-  }
+  // A stored top group of 0 gives no sign: the normalisation alone.
+  if (FGroupes.back() != 0) HarmoniseSurLeHaut(FGroupes);
   Normalise();
 }
 
@@ -164,7 +148,7 @@ void TMultiPrec::AjouteEntier(int32_t c) {
     FGroupes[i] = static_cast<int32_t>(s % Base);
     retenue = s / Base;
   }
-  if (retenue != 0) FGroupes.push_back(static_cast<int32_t>(retenue));
+  AjouteRetenue(FGroupes, retenue);
   Normalise();
   HarmoniseSignes();
 }
