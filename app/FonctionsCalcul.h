@@ -1,13 +1,11 @@
 // What the function keys of both calculator windows share: the functions
 // computed to the working precision, each with the atom the algebraic
-// expression gets for it and its hyperbolic counterpart, and the wrapping of a
-// key's failures in a message of its own.
+// expression gets for it and its hyperbolic counterpart. A key's failures are
+// wrapped in a message of its own by the number library's SaufAbandon.
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <string>
-#include <type_traits>
 
 #include "Multiprecision.h"
 
@@ -42,17 +40,3 @@ TMultiPrec FacteurConversion(int32_t Sens, int32_t P);
 // The number of partitions of a set of n elements, as a number of its own; a
 // count beyond the signed 32-bit range fails.
 std::unique_ptr<TMultiPrec> NouvellesPartitions(int64_t n);
-
-// Runs Corps. An abandon passes unchanged; every other failure is replaced by
-// a TErreur whose message is Message, or what Message() gives at that moment.
-template <class TErreur, class FCorps, class FMessage>
-void SaufAbandon(FCorps&& Corps, FMessage&& Message) {
-  try {
-    Corps();
-  } catch (const EStopCalcul&) {
-    throw;
-  } catch (...) {
-    if constexpr (std::is_invocable_v<FMessage>) throw TErreur(Message());
-    else throw TErreur(std::string(Message));
-  }
-}

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "SysUtils.h"
@@ -21,6 +23,24 @@ class EStopCalcul : public Exception {
 public:
   EStopCalcul() : Exception("Abandon du calcul") {}
 };
+
+// Runs Corps. An abandon passes unchanged; every other failure of the class
+// TCapture is replaced by a TErreur whose message is Message, or what
+// Message() gives at that moment. Failures of other classes pass unchanged.
+template <class TErreur = EMathMultiPrec, class TCapture = std::exception, class FCorps,
+          class FMessage>
+void SaufAbandon(FCorps&& Corps, FMessage&& Message) {
+  try {
+    Corps();
+  } catch (const EStopCalcul&) {
+    throw;
+  } catch (const TCapture&) {
+    if constexpr (std::is_invocable_v<FMessage>)
+      throw TErreur(Message());
+    else
+      throw TErreur(std::string(Message));
+  }
+}
 
 // ---------------------------------------------------------------------------
 // Abandon poll and platform hooks. The hooks default to doing nothing; the

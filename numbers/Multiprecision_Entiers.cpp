@@ -134,18 +134,14 @@ void TMultiPrec::CreateCombinaisons(int64_t n, int64_t p) {
       r.DivisionEntiere(r, Entier(i), reste);
     }
   };
-  try {
+  SaufAbandon([&] {
     int64_t m = n - p;
     if (m >= p) {
       for (int64_t i = 1; i <= p; ++i) etape(n - (i - 1), i);
     } else {
       for (int64_t i = 1; i <= m; ++i) etape(p + i, i);
     }
-  } catch (const EStopCalcul&) {
-    throw;
-  } catch (const std::exception&) {
-    throw EMathMultiPrec("Erreur dans un calcul de combinaisons");
-  }
+  }, "Erreur dans un calcul de combinaisons");
   FGroupes.swap(r.FGroupes);
   NbGroupesDecimaux = 0;
 }
@@ -229,17 +225,13 @@ void TMultiPrec::PGCD(const TMultiPrec& A, const TMultiPrec& B) {
 }
 
 void TMultiPrec::PPCM(const TMultiPrec& A, const TMultiPrec& B) {
-  try {
+  SaufAbandon([&] {
     TMultiPrec produit, g, q, r;
     produit.Multiplie(A, B);
     g.PGCD(A, B);
     q.DivisionEntiere(produit, g, r);
     Affecte(q);
-  } catch (const EStopCalcul&) {
-    throw;
-  } catch (const std::exception&) {
-    throw EMathMultiPrec("Calcul de ppcm impossible");
-  }
+  }, "Calcul de ppcm impossible");
 }
 
 void TMultiPrec::Bezout(const TMultiPrec& A, const TMultiPrec& B, TMultiPrec& U, TMultiPrec& V) {

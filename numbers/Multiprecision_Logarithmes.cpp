@@ -131,7 +131,7 @@ void TMultiPrec::Ln(const TMultiPrec& a, int32_t n) {
 }
 
 void TMultiPrec::LnSerie(const TMultiPrec& x, int32_t p) {
-  try {
+  SaufAbandon([&] {
     // The fast kernel for 1/2 <= x <= 2 (every x that Ln gives); the series
     // otherwise.
     TMultiPrec r;
@@ -158,15 +158,11 @@ void TMultiPrec::LnSerie(const TMultiPrec& x, int32_t p) {
     }
     ArronditSigne(s, p);
     Affecte(s);
-  } catch (const EStopCalcul&) {
-    throw;
-  } catch (const std::exception&) {
-    throw EMathMultiPrec("Calcul de logarithme impossible");
-  }
+  }, "Calcul de logarithme impossible");
 }
 
 void TMultiPrec::ArcTangenteSerie(const TMultiPrec& x, int32_t p) {
-  try {
+  SaufAbandon([&] {
     // The fast kernel for x of at most 500 integer groups; the series otherwise.
     TMultiPrec r;
     if (rapide::ArcTan(r, x, p)) {
@@ -188,11 +184,7 @@ void TMultiPrec::ArcTangenteSerie(const TMultiPrec& x, int32_t p) {
     } while (t.Signe() != 0);
     ArronditSigne(s, p);
     Affecte(s);
-  } catch (const EStopCalcul&) {
-    throw;
-  } catch (const std::exception&) {
-    throw EMathMultiPrec("Calcul d'Arctangente impossible");
-  }
+  }, "Calcul d'Arctangente impossible");
 }
 
 void TMultiPrec::ArcTangenteRadians(const TMultiPrec& a, int32_t n) {
@@ -314,16 +306,12 @@ void TMultiPrec::ArcSinus(const TMultiPrec& a, int32_t n) {
 }
 
 void TMultiPrec::ArcCosinus(const TMultiPrec& a, int32_t n) {
-  try {
+  SaufAbandon([&] {
     ArcSinus(a, Borne32(int64_t{n} + ChiffresGarde));
     if (ModeAngle == 0)
       Soustrait(Constante(MPPiSur2), *this);
     else if (ModeAngle == 1)
       Soustrait(Entier(90), *this);
     ArronditSigne(*this, n);
-  } catch (const EStopCalcul&) {
-    throw;
-  } catch (const std::exception&) {
-    throw EMathMultiPrec("Calcul d'ArcCos impossible");
-  }
+  }, "Calcul d'ArcCos impossible");
 }

@@ -247,7 +247,7 @@ void TMultiPrec::Exponentielle(const TMultiPrec& a, int32_t n) {
   TMultiPrec absI;
   absI.ValeurAbsolue(i);
   const int64_t k = absI.VersEntier64();  // a conversion error passes unchanged
-  try {
+  SaufAbandon<EMathMultiPrec, EMathMultiPrec>([&] {
     const int64_t w = int64_t{n} + ChiffresGarde;
     const long double log10e = 1 / Ln10();
     if (neg && static_cast<long double>(k - 1) * log10e > static_cast<long double>(n) + 10) {
@@ -302,16 +302,11 @@ void TMultiPrec::Exponentielle(const TMultiPrec& a, int32_t n) {
       if (!ArronditSur(p, eps, n)) throw EMathMultiPrec("");
     }
     Affecte(p);
-  } catch (const EStopCalcul&) {
-    throw;
-  } catch (const EMathMultiPrec&) {
-    throw EMathMultiPrec(
-        "Calcul d'exponentielle impossible: valeur de la variable incorrecte ou trop élevée");
-  }
+  }, "Calcul d'exponentielle impossible: valeur de la variable incorrecte ou trop élevée");
 }
 
 void TMultiPrec::ExponentielleSerie(const TMultiPrec& x, int32_t n) {
-  try {
+  SaufAbandon([&] {
     // The fast kernel for |x| < 4; the series otherwise.
     TMultiPrec r;
     if (rapide::Exp(r, x, n)) {
@@ -331,11 +326,7 @@ void TMultiPrec::ExponentielleSerie(const TMultiPrec& x, int32_t n) {
     }
     ArronditSigne(s, n);
     Affecte(s);
-  } catch (const EStopCalcul&) {
-    throw;
-  } catch (const std::exception&) {
-    throw EMathMultiPrec("Calcul d'exponentielle impossible");
-  }
+  }, "Calcul d'exponentielle impossible");
 }
 
 void TMultiPrec::RacineCarree(const TMultiPrec& a, int32_t n) {

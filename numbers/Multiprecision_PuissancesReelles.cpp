@@ -56,7 +56,7 @@ void TMultiPrec::PuissanceReellePositive(const TMultiPrec& x, const TMultiPrec& 
   TMultiPrec xr(x);
   TMultiPrec i;
   i.Tronque(y);
-  try {
+  SaufAbandon([&] {
     const long double L = Ln10();
     const int64_t garde = int64_t{ChiffresGarde} + n + 2;
     const int64_t k = i.VersEntier64();
@@ -107,9 +107,5 @@ void TMultiPrec::PuissanceReellePositive(const TMultiPrec& x, const TMultiPrec& 
     else if (fractionnaire)
       ArronditSigne(p, n);
     Affecte(p);
-  } catch (const EStopCalcul&) {
-    throw;
-  } catch (const std::exception&) {
-    throw EMathMultiPrec("Exposant trop grand");
-  }
+  }, "Exposant trop grand");
 }

@@ -230,29 +230,19 @@ void TMultiPrec::Sinus(const TMultiPrec& a, int32_t n) { SinCos(*this, a, n, tru
 void TMultiPrec::Cosinus(const TMultiPrec& a, int32_t n) { SinCos(*this, a, n, false); }
 
 void TMultiPrec::TangenteRadians(const TMultiPrec& a, int32_t n) {
-  try {
+  SaufAbandon([&] {
     // A cosine below 10^-(9 nd + 60) for an angle of nd decimal groups is
     // beyond any decimal angle met in practice: refused.
     const int64_t plafond = int64_t{n} + 13 + int64_t{9} * a.NbGroupesDecimaux + 60;
     TangenteDe(*this, [&a](int64_t) { return a; }, plafond, n);
-  } catch (const EStopCalcul&) {
-    throw;
-  } catch (const std::exception&) {
-    throw EMathMultiPrec(MessageTangente);
-  }
+  }, MessageTangente);
 }
 
 void TMultiPrec::Tangente(const TMultiPrec& a, int32_t n) {
   if (ModeAngle == 0) {
     TangenteRadians(a, n);
   } else if (ModeAngle == 1) {
-    try {
-      TangenteDegres(*this, a, n);
-    } catch (const EStopCalcul&) {
-      throw;
-    } catch (const std::exception&) {
-      throw EMathMultiPrec(MessageTangente);
-    }
+    SaufAbandon([&] { TangenteDegres(*this, a, n); }, MessageTangente);
   }
 }
 
@@ -326,7 +316,7 @@ void TMultiPrec::CosinusHyperbolique(const TMultiPrec& a, int32_t n) {
 }
 
 void TMultiPrec::ArcTangenteHyperbolique(const TMultiPrec& a, int32_t n) {
-  try {
+  SaufAbandon([&] {
     const bool neg = a.Signe() < 0;
     const int64_t w = int64_t{n} + 9;
     const TMultiPrec un = Entier(1);
@@ -349,11 +339,7 @@ void TMultiPrec::ArcTangenteHyperbolique(const TMultiPrec& a, int32_t n) {
     if (neg) l.Oppose(l);
     ArronditSigne(l, n);
     Affecte(l);
-  } catch (const EStopCalcul&) {
-    throw;
-  } catch (const std::exception&) {
-    throw EMathMultiPrec("Tentative illégitime de calcul d'ArcTangente hyperbolique");
-  }
+  }, "Tentative illégitime de calcul d'ArcTangente hyperbolique");
 }
 
 void TMultiPrec::ArcSinusHyperbolique(const TMultiPrec& a, int32_t n) {
@@ -375,7 +361,7 @@ void TMultiPrec::ArcSinusHyperbolique(const TMultiPrec& a, int32_t n) {
 }
 
 void TMultiPrec::ArcCosinusHyperbolique(const TMultiPrec& a, int32_t n) {
-  try {
+  SaufAbandon([&] {
     const int32_t w = Borne32(int64_t{n} + 10);
     TMultiPrec r;
     r.Carre(a);
@@ -386,9 +372,5 @@ void TMultiPrec::ArcCosinusHyperbolique(const TMultiPrec& a, int32_t n) {
     l.Ln(r, w);
     ArronditSigne(l, n);
     Affecte(l);
-  } catch (const EStopCalcul&) {
-    throw;
-  } catch (const std::exception&) {
-    throw EMathMultiPrec("Tentative illégitime de calcul d'un arccosinus hyperbolique");
-  }
+  }, "Tentative illégitime de calcul d'un arccosinus hyperbolique");
 }
