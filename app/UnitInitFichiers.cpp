@@ -89,22 +89,15 @@ std::array<unsigned char, TailleParametres> EncodeParametres(const TParametres& 
 }
 
 // Gives `cible` the number of a block as read: its count of decimal groups and
-// its groups, least significant first. A number that cannot be sound (a group
-// of 10^9 or more in magnitude, groups of both signs, a negative count of
-// decimal groups, or too many zeros after the point) becomes zero; the others
-// are put in normal form.
+// its groups, least significant first, in normal form. A number that cannot be
+// sound (a stored form that no number has, or too many zeros after the point)
+// becomes zero.
 void AffecteBloc(TMultiPrec& cible, int32_t entete, const std::vector<int32_t>& groupes) {
-  cible.Create();
-  bool positif = false, negatif = false;
-  for (int32_t g : groupes) {
-    if (g >= Terminateur || g <= -Terminateur) return;
-    positif |= g > 0;
-    negatif |= g < 0;
+  try {
+    cible.CreateGroupesStockes(entete, groupes);
+  } catch (const Exception&) {
+    return;  // left zero
   }
-  if (entete < 0 || (positif && negatif)) return;
-  cible.NbGroupesDecimaux = entete;
-  for (int32_t g : groupes) cible.AjouteGroupe(g);
-  cible.Normalise();
   if (cible.NbGroupesDecimaux - cible.Count() > MaxGroupesZerosTete) cible.Create();
 }
 

@@ -202,6 +202,13 @@ public:
   // --- Constants and constant files ----------------------------------------------------------
   void CreateFichier(const std::string& fileName);
   void CreatePi();
+  // The number stored as a count of decimal groups and the groups, least
+  // significant first (the form of the constant and memory files), in normal
+  // form. A stored form that no number has fails with Exception "Erreur:
+  // Chargement non effectué", the number left zero: a group of 10^9 or more in
+  // magnitude, groups of both signs, a negative count, or a count whose
+  // decimals a signed 32-bit count cannot hold.
+  void CreateGroupesStockes(int32_t nbGroupesDecimaux, const std::vector<int32_t>& groupes);
 
   // New numbers from the constructors above (nothing is made when they fail).
   static std::unique_ptr<TMultiPrec> NewChaine(const std::string& s) {

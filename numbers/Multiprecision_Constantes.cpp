@@ -8,6 +8,9 @@
 
 #include "DUtils.h"
 #include "Multiprecision.h"
+#include "Multiprecision_Groupes.h"
+
+using groupes::Base;
 
 int32_t ChiffresGarde = 9;
 
@@ -67,9 +70,8 @@ int32_t LitEntier32(const unsigned char* p) {
 }
 
 // Binary form: NbGroupesDecimaux, then the groups, least significant first,
-// signed 32-bit little-endian. A damaged file (a group outside the range of a
-// group, groups of both signs, a negative or oversized count of decimal groups)
-// is refused: the library's operations rely on those invariants.
+// signed 32-bit little-endian. A damaged file (see CreateGroupesStockes) is
+// refused: the library's operations rely on the invariants it breaks.
 void LitFormeBinaire(const std::string& nom, TMultiPrec& x) {
   std::ifstream f(nom, std::ios::binary);
   if (!f) throw Exception(MessageChargement);
@@ -78,20 +80,13 @@ void LitFormeBinaire(const std::string& nom, TMultiPrec& x) {
   if (f.bad() || octets.size() < 4 || octets.size() % 4 != 0) throw Exception(MessageChargement);
 
   const int32_t nbDecimaux = LitEntier32(octets.data());
-  if (nbDecimaux < 0 || nbDecimaux > INT32_MAX / 9) throw Exception(MessageChargement);
-  x.Create();
-  x.NbGroupesDecimaux = nbDecimaux;
-  bool positif = false, negatif = false;
-  for (std::size_t i = 4; i < octets.size(); i += 4) {
-    const int32_t g = LitEntier32(octets.data() + i);
-    if (g > 999999999 || g < -999999999) throw Exception(MessageChargement);
-    positif = positif || g > 0;
-    negatif = negatif || g < 0;
-    x.AjouteGroupe(g);
-  }
-  if (positif && negatif) throw Exception(MessageChargement);
+  std::vector<int32_t> groupes;
+  groupes.reserve(octets.size() / 4 - 1);
+  for (std::size_t i = 4; i < octets.size(); i += 4)
+    groupes.push_back(LitEntier32(octets.data() + i));
+  x.CreateGroupesStockes(nbDecimaux, groupes);
   // A file of the count alone stays zero with its count as stored.
-  if (x.Count() > 0) x.Normalise();
+  if (groupes.empty()) x.NbGroupesDecimaux = nbDecimaux;
 }
 
 // Text form: the lines joined with nothing between them, parsed as a number.
@@ -126,6 +121,22 @@ void TMultiPrec::CreateFichier(const std::string& fileName) {
 const TMultiPrec& Constante(const TMultiPrec* c) {
   if (c == nullptr) throw Exception(MessageChargement);
   return *c;
+}
+
+void TMultiPrec::CreateGroupesStockes(int32_t nbGroupesDecimaux,
+                                      const std::vector<int32_t>& groupes) {
+  Create();
+  bool positif = false, negatif = false;
+  for (const int32_t g : groupes) {
+    if (g >= Base || g <= -Base) throw Exception(MessageChargement);
+    positif = positif || g > 0;
+    negatif = negatif || g < 0;
+  }
+  if (nbGroupesDecimaux < 0 || nbGroupesDecimaux > INT32_MAX / 9 || (positif && negatif))
+    throw Exception(MessageChargement);
+  FGroupes = groupes;
+  NbGroupesDecimaux = nbGroupesDecimaux;
+  Normalise();
 }
 
 void TMultiPrec::CreatePi() {

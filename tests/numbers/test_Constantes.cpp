@@ -237,6 +237,40 @@ TEST_F(Constantes, BinaryFormAndItsDamages) {
   AttendEchecChargement([] { TMultiPrec::NewFichier("absent.CMP"); });
 }
 
+// The stored form of a number: brought to normal form, ModeAngle kept; a form
+// that no number has leaves zero and fails with the load message.
+TEST(GroupesStockes, NormalFormOrRefusal) {
+  using Groupes = std::vector<int32_t>;
+  const struct { int32_t nd; Groupes groupes; Groupes apres; int32_t ndApres; } sains[] = {
+      {1, {-5000000, -1234, 0}, {-5000000, -1234}, 1},
+      {2, {0, 5, 0, 0}, {5}, 1},
+      {0, {999999999, 0, 7}, {999999999, 0, 7}, 0},
+      {3, {}, {}, 0},
+      {3, {0, 0}, {}, 0},
+      {238609294, {5}, {5}, 238609294},
+  };
+  for (const auto& c : sains) {
+    TMultiPrec x("5");
+    x.ModeAngle = 1;
+    x.CreateGroupesStockes(c.nd, c.groupes);
+    EXPECT_EQ(x.Groupes(), c.apres);
+    EXPECT_EQ(x.NbGroupesDecimaux, c.ndApres);
+    EXPECT_EQ(x.ModeAngle, 1);
+  }
+  const struct { int32_t nd; Groupes groupes; } endommages[] = {
+      {0, {1000000000}}, {0, {-1000000000}}, {0, {INT32_MIN}}, {1, {-5, 0, 1}},
+      {-1, {5}},         {238609295, {5}},   {INT32_MAX, {}},
+  };
+  for (const auto& c : endommages) {
+    TMultiPrec x("5");
+    x.ModeAngle = 1;
+    AttendEchecChargement([&] { x.CreateGroupesStockes(c.nd, c.groupes); });
+    EXPECT_EQ(x.Count(), 0);
+    EXPECT_EQ(x.NbGroupesDecimaux, 0);
+    EXPECT_EQ(x.ModeAngle, 1);
+  }
+}
+
 TEST_F(Constantes, TextFormChosenByTheExtension) {
   const std::string texte = std::string("-3") + DecimalSeparator + "14\r\n15 92\n65";
   const TMultiPrec attendu(std::string("-3") + DecimalSeparator + "14159265");
