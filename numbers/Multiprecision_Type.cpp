@@ -356,7 +356,13 @@ void TMultiPrec::PuissanceDeDix(int32_t k) {
 
 int64_t TMultiPrec::VersEntier64() const { return StrToInt64(VersChaine()); }
 
-long double TMultiPrec::VersReel() const { return StrToFloat(VersChaine()); }
+long double TMultiPrec::VersReel() const {
+  // Below 10^-5004 the text converts to zero (the extended real's smallest
+  // subnormal is about 3.6e-4951): zero at once, without writing every
+  // leading zero of the text.
+  if (int64_t{NbGroupesDecimaux} - Count() >= 556) return Signe() < 0 ? -0.0L : 0.0L;
+  return StrToFloat(VersChaine());
+}
 
 // ---------------------------------------------------------------------------
 // List of numbers

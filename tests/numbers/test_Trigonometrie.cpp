@@ -37,6 +37,16 @@ TEST_F(Trigonometrie, ValeursEnZero) {
 }
 
 // Against values computed independently, at 50 decimals.
+// A number far below the extended real's range, with more than a billion
+// decimal groups: its sine and tangent in radians are 0, its cosine 1.
+TEST_F(Trigonometrie, NombreMinuscule) {
+  TMultiPrec x;
+  x.PuissanceEntiere(Nb("1E-100000000"), 128);
+  EXPECT_EQ(Txt(Calcule(&TMultiPrec::Sinus, x, 59)), "0");
+  EXPECT_EQ(Txt(Calcule(&TMultiPrec::Cosinus, x, 59)), "1");
+  EXPECT_EQ(Txt(Calcule(&TMultiPrec::Tangente, x, 59)), "0");
+}
+
 TEST_F(Trigonometrie, Valeurs50) {
   struct Cas {
     Operation op;

@@ -2,6 +2,8 @@
 // one-operand operations, conversions and the abandon poll.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <functional>
 #include <random>
 #include <string>
@@ -478,6 +480,13 @@ TEST(Type, ConversionsMachine) {
   EXPECT_EQ(N("-1,5").VersReel(), -1.5L);
   EXPECT_EQ(N("0").VersReel(), 0.0L);
   EXPECT_EQ(N("1E4000").VersReel(), 1E4000L);
+  // Around the smallest subnormal (about 3.6E-4951) and far below it: the
+  // value the text gives, with its sign, also without writing the text.
+  EXPECT_EQ(N("5E-4951").VersReel(), 5E-4951L);
+  EXPECT_EQ(N("1E-5003").VersReel(), 0.0L);
+  EXPECT_EQ(N("7E-5005").VersReel(), 0.0L);
+  EXPECT_TRUE(std::signbit(N("-7E-5005").VersReel()));
+  EXPECT_TRUE(std::signbit(DeGroupes({-1}, 1422222223).VersReel()));
   try {
     N("1E5000").VersReel();
     FAIL();
