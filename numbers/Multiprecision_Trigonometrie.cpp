@@ -47,6 +47,20 @@ void SerieSinCos(TMultiPrec& self, const TMultiPrec& x, int32_t p, bool sinus) {
   self.Affecte(s);
 }
 
+// k := trunc(a / d) for an a of fewer than 100 integer groups whose quotient
+// by d holds in 64 bits; false otherwise (the range of the circular functions).
+bool QuotientEntier(const TMultiPrec& a, long double d, int64_t& k) {
+  if (a.Count() - a.NbGroupesDecimaux >= 100) return false;
+  try {
+    const long double q = truncl(a.VersReel() / d);
+    if (!(q >= -9223372036854775808.0L && q <= 9223372036854775807.0L)) return false;
+    k = static_cast<int64_t>(q);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 // The sine (into *sx) and the cosine (into *cx) of a in radians, either
 // pointer null when not wanted: a multiple k of pi is taken off first, with pi
 // to as many decimals as k needs. The messages are the sine's when it is
@@ -54,17 +68,7 @@ void SerieSinCos(TMultiPrec& self, const TMultiPrec& x, int32_t p, bool sinus) {
 void SinEtCosRadians(TMultiPrec* sx, TMultiPrec* cx, const TMultiPrec& a, int32_t n) {
   static const long double PiReel = 3.141592653589793238462643383279502884L;
   int64_t k = 0;
-  bool trop = a.Count() - a.NbGroupesDecimaux >= 100;
-  if (!trop) {
-    try {
-      const long double q = truncl(a.VersReel() / PiReel);
-      trop = !(q >= -9223372036854775808.0L && q <= 9223372036854775807.0L);
-      if (!trop) k = static_cast<int64_t>(q);
-    } catch (const std::exception&) {
-      trop = true;
-    }
-  }
-  if (trop)
+  if (!QuotientEntier(a, PiReel, k))
     throw EMathMultiPrec(sx ? "Calcul de sinus impossible: nombre trop grand !"
                             : "Calcul de cosinus impossible: nombre trop grand !");
   TMultiPrec y;
@@ -104,13 +108,8 @@ const char* const MessageTangente = "Calcul de tangente impossible (nombre trop 
 // 100 integer groups, and its radian value divided by pi, that is |a| / 180,
 // within 64 bits.
 bool DegresAcceptes(const TMultiPrec& a) {
-  if (a.Count() - a.NbGroupesDecimaux >= 100) return false;
-  try {
-    const long double q = truncl(a.VersReel() / 180.0L);
-    return q >= -9223372036854775808.0L && q <= 9223372036854775807.0L;
-  } catch (const std::exception&) {
-    return false;
-  }
+  int64_t k;
+  return QuotientEntier(a, 180.0L, k);
 }
 
 // a mod m exactly, in [0, m), for 0 < m < 10^9.
