@@ -82,6 +82,7 @@ std::function<void()> TFicheCalcul::Gestionnaire(QObject* Controle) {
                            nom.toStdString() + " pour " + TexteUtf8(Controle->objectName()));
   const QMetaMethod methode = meta->method(i);
   return [this, methode, Controle] {
+    FinSuiteDecimales();
     Protege([&] { methode.invoke(this, Qt::DirectConnection, Q_ARG(QObject*, Controle)); });
   };
 }
@@ -155,6 +156,7 @@ bool TFicheCalcul::eventFilter(QObject* Objet, QEvent* Evenement) {
         auto* bouton = qobject_cast<QAbstractButton*>(Objet);
         if (bouton && bouton->hasFocus()) break;
       }
+      FinSuiteDecimales();
       QChar c = t.at(0);
       bool echec = true;
       Protege([&] {
@@ -169,7 +171,10 @@ bool TFicheCalcul::eventFilter(QObject* Objet, QEvent* Evenement) {
     case QEvent::MouseButtonDblClick:
       if (Objet == FBoutonEffacement)
         // The repeat loop runs once the key has taken its press.
-        QTimer::singleShot(0, this, [this] { Protege([this] { AppuiEffacement(); }); });
+        QTimer::singleShot(0, this, [this] {
+          FinSuiteDecimales();
+          Protege([this] { AppuiEffacement(); });
+        });
       break;
     case QEvent::MouseButtonRelease:
       if (Objet == FBoutonEffacement) Protege([this] { RelacheEffacement(); });
@@ -237,6 +242,15 @@ void TFicheCalcul::SuitDecimales() {
   if (c->currentIndex() == n) return;
   const QSignalBlocker bloque(c);
   c->setCurrentIndex(n);
+}
+
+void TFicheCalcul::ArronditDecimales(TMultiPrec& Nombre, int32_t n) {
+  if (!FSuiteDecimales || Nombre.Compare(FApresDecimales) != 0) FAvantDecimales = Nombre;
+  FSuiteDecimales = false;
+  Nombre = FAvantDecimales;
+  Nombre.Arrondit(n + 9);
+  FApresDecimales = Nombre;
+  FSuiteDecimales = true;
 }
 
 void TFicheCalcul::ArrondiMinimumDepuisControle() {

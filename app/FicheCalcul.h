@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "Multiprecision.h"
+
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
@@ -92,6 +94,13 @@ protected:
   // the arrow keys, the wheel and the drop-down list start from the value
   // shown. A text that is not a number of decimals leaves it.
   void SuitDecimales();
+  // A lower number of decimals n: Nombre (the window's number) rounded to
+  // n + 9 decimals. A run of changes (no other handler of the window in
+  // between, the number as the last one left it) rounds from the number as
+  // it stood before the first of them, never from an already rounded one.
+  void ArronditDecimales(TMultiPrec& Nombre, int32_t n);
+  // Any other handler of the window ends such a run.
+  void FinSuiteDecimales() { FSuiteDecimales = false; }
   void ArrondiMinimumDepuisControle();
   void UniteAngleDepuisControles();
   void HyperboliqueDepuisControle();
@@ -115,6 +124,9 @@ private:
   void InstalleFiltre(QWidget* w);
   QPointer<QWidget> FBoutonAbandon;
   QWidget* FBoutonEffacement = nullptr;
+  TMultiPrec FAvantDecimales;  // the number before the run of changes
+  TMultiPrec FApresDecimales;  // and as its last change left it
+  bool FSuiteDecimales = false;
   int FCalculsEnCours = 0;
   bool FFermetureDemandee = false;
   bool FFerme = false;

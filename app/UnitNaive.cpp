@@ -57,7 +57,7 @@ void TFicheNaive::CBDecimalesChange(QObject*) {
   Parametres.NbDecimales = n;
   PrecisionCalcul = n + 9;
   if (n < ancien) {
-    ValeurCourante.Arrondit(n + 9);
+    ArronditDecimales(ValeurCourante, n);
     Memo1->SetText(ValeurCourante.VersChaineArrondie(n));
   }
 }

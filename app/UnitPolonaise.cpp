@@ -53,7 +53,7 @@ void TFichePolonaise::CBDecimalesChange(QObject*) {
   Parametres.NbDecimales = n;
   PrecisionTravail = n + 9;
   if (n < ancien && EditeurValide) {
-    Pile[0]->Arrondit(n + 9);
+    ArronditDecimales(*Pile[0], n);
     Memo1->SetText(Pile[0]->VersChaineArrondie(n));
   }
 }

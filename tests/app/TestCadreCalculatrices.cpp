@@ -17,6 +17,7 @@
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -461,6 +462,76 @@ TEST_F(Cadre, ListeDesDecimalesSuitLeNombre) {
     liste->hidePopup();
     Parametres.NbDecimales = 50;
     if (polonaise) FichePolonaise->Classique1->trigger();
+  }
+  EXPECT_TRUE(Messages().empty());
+}
+
+// Lowering the decimals step by step rounds from the number as it stood
+// before the first step: 0,49999999945 (Abs at 2 decimals) reaches 0 decimals
+// as 0,499999999, shown 0, not through 0,4999999995 to 1. Up and the wheel
+// step one item; Down raises. Another key between two steps starts afresh
+// from the number it leaves.
+TEST_F(Cadre, DecimalesAbaisseesPasAPas) {
+  struct {
+    bool Polonaise;
+    const char* Pas;
+    const char* Editeur;  // after the steps and after "Arrondi"
+    const char* Nombre;
+    int32_t Decimales;
+  } cas[] = {
+      {false, "Haut Haut", "0", "0,499999999", 0},
+      {false, "Roue Roue", "0", "0,499999999", 0},
+      {false, "Haut Bas Haut Haut", "0", "0,499999999", 0},
+      {false, "Haut Abs Haut", "1", "0,5", 0},
+      {true, "Haut Haut", "0", "0,499999999", 0},
+      {true, "Roue Roue", "0", "0,499999999", 0},
+      {true, "Haut Abs Haut", "1", "0,5", 0},
+  };
+  Demarre();
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.Polonaise ? "polonaise " : "algebrique ") + c.Pas);
+    if (c.Polonaise != (Parametres.ModeAlgebrique == 0)) {
+      if (c.Polonaise) FicheNaive->Notationpolonaiseinverse1->trigger();
+      else FichePolonaise->Classique1->trigger();
+      QCoreApplication::processEvents();
+    }
+    TFicheCalcul* fiche = c.Polonaise ? static_cast<TFicheCalcul*>(FichePolonaise) : FicheNaive;
+    QComboBox* liste = fiche->findChild<QComboBox*>("CBDecimales");
+    TEditeur* memo = fiche->findChild<TEditeur*>("Memo1");
+    const TMultiPrec& nombre = c.Polonaise ? *Pile[0] : FicheNaive->ValeurCourante;
+    auto clique = [&](const char* nom) {
+      QWidget* w = fiche->findChild<QWidget*>(nom);
+      ASSERT_NE(w, nullptr) << nom;
+      QTest::mouseClick(w, Qt::LeftButton);
+    };
+    liste->setEditText("2");
+    ASSERT_EQ(Parametres.NbDecimales, 2);
+    clique(c.Polonaise ? "BitBtnClear" : "BClearTotal");
+    for (const char* t : {"0", ",", "4", "9", "9", "9", "9", "9", "9", "9", "9", "4", "5"})
+      clique(*t == ',' ? "ButtonPoint" : (std::string("Button") + t).c_str());
+    clique("BitBtn1");  // Abs
+    ASSERT_EQ(memo->Text(), "0,5");
+    std::istringstream pas(c.Pas);
+    for (std::string p; pas >> p;) {
+      if (p == "Abs") {
+        clique("BitBtn1");
+        continue;
+      }
+      fiche->activateWindow();
+      liste->setFocus();
+      if (p == "Roue") {
+        QWheelEvent roue(QPointF(5, 5), liste->mapToGlobal(QPointF(5, 5)), QPoint(),
+                         QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(liste, &roue);
+      } else {
+        QTest::keyClick(liste, p == "Haut" ? Qt::Key_Up : Qt::Key_Down);
+      }
+    }
+    EXPECT_EQ(Parametres.NbDecimales, c.Decimales);
+    EXPECT_EQ(memo->Text(), c.Editeur);
+    EXPECT_EQ(nombre.VersChaine(), c.Nombre);
+    clique("BitBtnArr");
+    EXPECT_EQ(memo->Text(), c.Editeur);
   }
   EXPECT_TRUE(Messages().empty());
 }
