@@ -229,6 +229,27 @@ TEST_F(Polonaise, PileEtSaisie) {
   }
 }
 
+// Every stack movement from ten distinct values, all ten levels checked: ten
+// pushes of 10 down to 1 leave p0 = 1 ... p9 = 10.
+TEST_F(Polonaise, MouvementsDeLaPile) {
+  const TCas cas[] = {
+      {"xy", "2", 2, {"2", "1", "3", "4", "5", "6", "7", "8", "9", "10"}},
+      {"RotBas", "10", 2, {"10", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+      {"RotHaut", "2", 2, {"2", "3", "4", "5", "6", "7", "8", "9", "10", "1"}},
+      {"RotBas RotHaut", "1", 2, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
+      {"+", "3", 3, {"3", "3", "4", "5", "6", "7", "8", "9", "10", "10"}},
+      {"Empiler", "1", 2, {"1", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+      {"11 Empiler", "11", 2, {"11", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+  };
+  for (const TCas& c : cas) {
+    Reinitialise();
+    Tape("10 Empiler 9 Empiler 8 Empiler 7 Empiler 6 Empiler 5 Empiler 4 Empiler 3 Empiler "
+         "2 Empiler 1 Empiler");
+    Tape(c.Touches);
+    Verifie(c, F, Erreurs());
+  }
+}
+
 TEST_F(Polonaise, MonteeEtDescente) {
   TMultiPrec* avant[10];
   for (int k = 0; k < 10; ++k) {
