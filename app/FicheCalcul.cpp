@@ -306,7 +306,7 @@ void TFicheCalcul::closeEvent(QCloseEvent* Evenement) {
   FFermetureDemandee = false;
   if (!FFerme) {
     FFerme = true;
-    Fermeture();
+    Protege([this] { Fermeture(); });
   }
   QMainWindow::closeEvent(Evenement);
 }

@@ -3,7 +3,10 @@
 // close them.
 #pragma once
 
+#include <QAbstractButton>
 #include <QDialog>
+
+#include "Platform.h"
 
 class TFicheModale : public QDialog {
   Q_OBJECT
@@ -19,4 +22,12 @@ protected:
   void keyPressEvent(QKeyEvent* Evenement) override;
   // Single border, no title-bar button; the client area is fixed.
   void BordureSimple(int Largeur, int Hauteur);
+  // A click of Bouton runs the window's handler with it; a failure that
+  // leaves the handler goes to the error box.
+  template <class Fiche>
+  void RelieClic(QAbstractButton* Bouton, void (Fiche::*Gestionnaire)(QObject*)) {
+    connect(Bouton, &QAbstractButton::clicked, this, [this, Bouton, Gestionnaire] {
+      Protege([&] { (static_cast<Fiche*>(this)->*Gestionnaire)(Bouton); });
+    });
+  }
 };

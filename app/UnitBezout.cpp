@@ -6,7 +6,7 @@
 TFicheBezout::TFicheBezout(QWidget* Parent) : TFicheModale(Parent) {
   setupUi(this);
   BordureSimple(510, 299);
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+  RelieClic(Button1, &TFicheBezout::Button1Click);
 }
 
 void TFicheBezout::AfficheCoefficients(const TMultiPrec& a, const TMultiPrec& b,

@@ -5,9 +5,9 @@
 TFicheConversion::TFicheConversion(QWidget* Parent) : TFicheModale(Parent) {
   setupUi(this);
   BordureSimple(236, 187);
-  connect(BtnRversD, &QPushButton::clicked, this, [this] { BtnRversDClick(BtnRversD); });
-  connect(BtnDversR, &QPushButton::clicked, this, [this] { BtnDversRClick(BtnDversR); });
-  connect(BtnAbandon, &QPushButton::clicked, this, [this] { BtnAbandonClick(BtnAbandon); });
+  RelieClic(BtnRversD, &TFicheConversion::BtnRversDClick);
+  RelieClic(BtnDversR, &TFicheConversion::BtnDversRClick);
+  RelieClic(BtnAbandon, &TFicheConversion::BtnAbandonClick);
 }
 
 void TFicheConversion::BtnRversDClick(QObject*) {

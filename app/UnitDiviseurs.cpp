@@ -25,9 +25,9 @@ TFicheDiviseurs::TFicheDiviseurs(QWidget* Parent) : TFicheModale(Parent) {
   StringGrid1->setFocusPolicy(Qt::NoFocus);
   Panel1->installEventFilter(this);
   LMDGroupBox1->installEventFilter(this);
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
-  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
-  connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(Button3); });
+  RelieClic(Button1, &TFicheDiviseurs::Button1Click);
+  RelieClic(Button2, &TFicheDiviseurs::Button2Click);
+  RelieClic(Button3, &TFicheDiviseurs::Button3Click);
   Protege([this] { FormCreate(this); });
 }
 

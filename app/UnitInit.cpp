@@ -1,9 +1,11 @@
 #include "UnitInit.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 
 #include <filesystem>
 
+#include "Bibliotheque.h"
 #include "Multiprecision.h"
 #include "Platform.h"
 #include "UnitBezout.h"
@@ -113,4 +115,22 @@ void DetruitFenetres() {
     delete m;
     m = nullptr;
   }
+}
+
+int ExecuteProgramme(const std::function<void()>& Creation) {
+  InstalleCrochetsBibliotheque();
+  DemarreBibliotheque();
+  bool cree = false;
+  Protege([&] {
+    Creation();
+    cree = true;
+  });
+  int resultat = 1;
+  if (cree) {
+    QTimer::singleShot(0, FicheInit, [] { FicheInit->FormActivate(); });
+    resultat = static_cast<TApplication*>(qApp)->Execute();
+  }
+  DetruitFenetres();
+  TermineBibliotheque();
+  return resultat;
 }

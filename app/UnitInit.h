@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "Parametres.h"
@@ -73,3 +74,9 @@ void EcritMemoires();
 // message loop has ended.
 void CreeFenetres();
 void DetruitFenetres();
+
+// The program once the application object exists: starts the number library,
+// has `Creation` make the windows (CreeFenetres), runs the message loop, then
+// frees the windows and ends the library. A failure of the creation is shown
+// in the error box and gives the result 1.
+int ExecuteProgramme(const std::function<void()>& Creation);

@@ -20,7 +20,7 @@ TFicheApropos::TFicheApropos(QWidget* Parent) : TFicheModale(Parent) {
       "dont dépend une décision importante.\n"
       "\n"
       "Contact : l'équipe de développement de Numerelle."));
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+  RelieClic(Button1, &TFicheApropos::Button1Click);
   Protege([this] { FormCreate(this); });
 }
 

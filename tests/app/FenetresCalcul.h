@@ -8,13 +8,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "FicheCalcul.h"
 #include "Multiprecision.h"
 #include "Parametres.h"
 #include "Platform.h"
@@ -128,4 +131,29 @@ protected:
   std::function<void(TFicheVersMem&)> ActionsMemoire;
   int OuverturesMemoire = 0;
   bool LaisseeOuverte = false;
+};
+
+// A calculator frame for the failures of the frame itself: its key
+// "BoutonEssai" names the handler `Gestionnaire` (none when null), which it
+// lacks; its close handler fails when `FermetureEnEchec`.
+class TFicheEssai : public TFicheCalcul {
+public:
+  explicit TFicheEssai(const char* Gestionnaire, bool FermetureEnEchec = false)
+      : FFermetureEnEchec(FermetureEnEchec) {
+    auto* touche = new QPushButton(this);
+    touche->setObjectName("BoutonEssai");
+    if (Gestionnaire) touche->setProperty("OnClick", Gestionnaire);
+    RelieControles(touche);
+  }
+
+protected:
+  void ToucheClavier(QChar&) override {}
+  void AppuiEffacement() override {}
+  void RelacheEffacement() override {}
+  void Fermeture() override {
+    if (FFermetureEnEchec) throw std::runtime_error("Fermeture impossible");
+  }
+
+private:
+  bool FFermetureEnEchec;
 };

@@ -649,32 +649,11 @@ TEST_F(Cadre, CalculEnCours) {
   EXPECT_EQ(LitFichier("MPParam.par"), Mots({0, 50, 0, 0, 1, 1}));
 }
 
-namespace {
-
-// A calculator frame one of whose keys names a handler that it lacks.
-class TFicheGestionnaireManquant : public TFicheCalcul {
-public:
-  TFicheGestionnaireManquant() {
-    auto* touche = new QPushButton(this);
-    touche->setObjectName("BoutonEssai");
-    touche->setProperty("OnClick", "ToucheInconnueClick");
-    RelieControles(touche);
-  }
-
-protected:
-  void ToucheClavier(QChar&) override {}
-  void AppuiEffacement() override {}
-  void RelacheEffacement() override {}
-  void Fermeture() override {}
-};
-
-}  // namespace
-
 // Such a window is not made: the failure names the handler and the control.
 TEST(LiaisonDesTouches, GestionnaireManquant) {
   std::string message;
   try {
-    TFicheGestionnaireManquant f;
+    TFicheEssai f("ToucheInconnueClick");
   } catch (const std::logic_error& e) {
     message = e.what();
   }

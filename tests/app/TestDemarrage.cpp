@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -129,4 +130,32 @@ TEST_F(Demarrage, FermerLaCalculatriceEcritLesFichiersEtTermine) {
   EXPECT_TRUE(ApplicationTerminee());
   EXPECT_TRUE(QFile::exists("MPParam.par"));
   EXPECT_TRUE(QFile::exists("MPMemoires.mem"));
+}
+
+// A window that cannot be made stops the start: its failure is shown in the
+// error box, what was made is freed and the program ends with the result 1.
+TEST_F(Demarrage, EchecDeLaCreation) {
+  ASSERT_TRUE(CopieConstantes());
+  const int resultat = ExecuteProgramme([] {
+    CreeFenetres();
+    TFicheEssai f("ToucheInconnueClick");
+  });
+  EXPECT_EQ(resultat, 1);
+  ASSERT_EQ(Erreurs().size(), 1u);
+  EXPECT_NE(Erreurs()[0].find("ToucheInconnueClick"), std::string::npos) << Erreurs()[0];
+  EXPECT_EQ(FicheInit, nullptr);
+  EXPECT_EQ(FicheNaive, nullptr);
+  EXPECT_EQ(MPPi, nullptr);
+}
+
+// A close handler that fails is reported and lets nothing out of the close
+// event (delivered here without the application's own handler around it);
+// the window closes all the same.
+TEST_F(Demarrage, FermetureEnEchec) {
+  TFicheEssai f(nullptr, true);
+  f.show();
+  QCloseEvent fermeture;
+  EXPECT_NO_THROW(static_cast<QObject&>(f).event(&fermeture));
+  EXPECT_TRUE(fermeture.isAccepted());
+  EXPECT_EQ(Erreurs(), std::vector<std::string>{"Fermeture impossible."});
 }
