@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -33,6 +34,48 @@ inline std::vector<std::string> Textes(const std::vector<TDemandeModale>& demand
   for (const auto& d : demandes)
     if (d.Genre == genre) m.push_back(d.Texte);
   return m;
+}
+
+// Groups a number written with a comma as the calculator shows it: the
+// integer part by three from the comma leftwards, the decimals rightwards.
+inline std::string Groupe(const std::string& s) {
+  const size_t v = s.find(',');
+  const std::string ent = s.substr(0, v);
+  std::string r;
+  for (size_t j = 0; j < ent.size(); ++j) {
+    if (j > 0 && (ent.size() - j) % 3 == 0) r += ' ';
+    r += ent[j];
+  }
+  if (v == std::string::npos) return r;
+  r += ',';
+  const std::string dec = s.substr(v + 1);
+  for (size_t j = 0; j < dec.size(); ++j) {
+    if (j > 0 && j % 3 == 0) r += ' ';
+    r += dec[j];
+  }
+  return r;
+}
+
+// The plain digits of 2^k from the exact values of the test data
+// (k = 99999 or 100000); empty when missing.
+inline std::string PuissanceDeDeux(int k) {
+  std::ifstream f(NUMERELLE_TEST_DATA "/TextesLongs.txt");
+  const std::string cle = "2^" + std::to_string(k);
+  std::string ligne;
+  while (std::getline(f, ligne))
+    if (ligne.rfind(cle + ' ', 0) == 0) return ligne.substr(cle.size() + 1);
+  return {};
+}
+
+// Equal long texts; a difference is reported by the lengths and the ends,
+// not by two texts of tens of thousands of characters.
+inline ::testing::AssertionResult MemeTexteLong(const std::string& vu,
+                                                const std::string& attendu) {
+  if (vu == attendu) return ::testing::AssertionSuccess();
+  auto fin = [](const std::string& s) { return s.size() > 20 ? "..." + s.substr(s.size() - 20) : s; };
+  return ::testing::AssertionFailure() << vu.size() << " characters ending \"" << fin(vu)
+                                       << "\" instead of " << attendu.size()
+                                       << " ending \"" << fin(attendu) << '"';
 }
 
 // The windows made, not yet started; every box is answered OK.

@@ -113,6 +113,26 @@ TEST_F(Memoire, ValidationSansStockage) {
   EXPECT_EQ(Registres(), attendu);
 }
 
+// The fields show the whole text of a register longer than a default
+// single-line field's 32 767 characters, at the opening (2^100000, 40 137
+// characters) and after a store (2^99999).
+TEST_F(Memoire, RegistresLongs) {
+  const std::string p100000 = PuissanceDeDeux(100000), p99999 = PuissanceDeDeux(99999);
+  ASSERT_EQ(Groupe(p100000).size(), 40137u);
+  Memoires[8]->AffecteChaine(p100000);
+  ResultatPolonais(p99999.c_str());
+  ActionsMemoire = [&](TFicheVersMem& f) {
+    EXPECT_TRUE(MemeTexteLong(f.Edit8->text().toStdString(), Groupe(p100000)));
+    Clique(f.Button9);
+    EXPECT_TRUE(MemeTexteLong(f.Edit9->text().toStdString(), Groupe(p99999)));
+    Clique(f.ButtonOK);
+  };
+  Clique(FichePolonaise->BitBtnCplus);
+  EXPECT_FALSE(LaisseeOuverte);
+  EXPECT_TRUE(MemeTexteLong(Texte(*Memoires[8]), p100000));
+  EXPECT_TRUE(MemeTexteLong(Texte(*Memoires[9]), p99999));
+}
+
 // "Effacer tout" in store mode: ten red "0", nothing committed until "OK"; a
 // "No" changes nothing.
 TEST_F(Memoire, EffacerToutEnStockage) {

@@ -443,6 +443,21 @@ TEST_F(Polonaise, FacteursPremiers) {
   }
 }
 
+// The totient field and its copy hold the whole grouped text of 2^99999
+// (40 137 characters, beyond a default single-line field's 32 767).
+TEST_F(Polonaise, IndicatriceLongue) {
+  const std::string attendu = Groupe(PuissanceDeDeux(99999));
+  ASSERT_EQ(attendu.size(), 40137u);
+  Tape("2 Empiler 100000 puiss FactPrem");
+  EXPECT_TRUE(Erreurs().empty());
+  ASSERT_EQ(FicheDiviseurs->RowCount(), 2);
+  EXPECT_EQ(FicheDiviseurs->Cells(1, 1), "100000");
+  EXPECT_TRUE(MemeTexteLong(FicheDiviseurs->LMDEdit1->text().toStdString(), attendu));
+  VidePressePapier();
+  QTest::mouseClick(FicheDiviseurs->Button3, Qt::LeftButton);
+  EXPECT_TRUE(MemeTexteLong(LitPressePapier(), attendu));
+}
+
 TEST_F(Polonaise, ConversionRadianDegre) {
   const TCas cas[] = {
       {"2 Conv", "2", 3, {"2", "0"}},                        // closed without OK

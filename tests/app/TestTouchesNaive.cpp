@@ -34,26 +34,6 @@ const std::string& DecimalesPi() {
   return d;
 }
 
-// Groups a number written with a comma as the calculator shows it: the
-// integer part by three from the comma leftwards, the decimals rightwards.
-std::string Groupe(const std::string& s) {
-  const size_t v = s.find(',');
-  const std::string ent = s.substr(0, v);
-  std::string r;
-  for (size_t j = 0; j < ent.size(); ++j) {
-    if (j > 0 && (ent.size() - j) % 3 == 0) r += ' ';
-    r += ent[j];
-  }
-  if (v == std::string::npos) return r;
-  r += ',';
-  const std::string dec = s.substr(v + 1);
-  for (size_t j = 0; j < dec.size(); ++j) {
-    if (j > 0 && j % 3 == 0) r += ' ';
-    r += dec[j];
-  }
-  return r;
-}
-
 // pi / k (k a small integer) rounded to n decimals, grouped; by long division
 // of the reference digits.
 std::string PiSur(int k, int n) {
@@ -432,6 +412,24 @@ TEST_F(ToucheNaiveF, FacteursPremiers) {
   EXPECT_EQ(f.Cells(0, 0), "Facteur premier");
   EXPECT_EQ(f.LMDEdit1->text(), "96");
   EXPECT_EQ(Atomes(), (std::vector<std::string>{"360"}));
+}
+
+// The totient field and its copy hold the whole grouped text, longer than a
+// default single-line field's 32 767 characters: 2^100000 has the totient
+// 2^99999 (40 137 characters).
+TEST_F(ToucheNaiveF, IndicatriceLongue) {
+  const std::string attendu = Groupe(PuissanceDeDeux(99999));
+  ASSERT_EQ(attendu.size(), 40137u);
+  for (const char* t : {"2", "**", "1", "0", "0", "0", "0", "0", "=", "premiers"}) Joue(t);
+  EXPECT_TRUE(Messages().empty());
+  TFicheDiviseurs& f = *FicheDiviseurs;
+  ASSERT_EQ(f.RowCount(), 2);
+  EXPECT_EQ(f.Cells(0, 1), "2");
+  EXPECT_EQ(f.Cells(1, 1), "100000");
+  EXPECT_TRUE(MemeTexteLong(f.LMDEdit1->text().toStdString(), attendu));
+  VidePressePapier();
+  Clique(f.Button3);
+  EXPECT_TRUE(MemeTexteLong(LitPressePapier(), attendu));
 }
 
 // The Bezout window follows "=" when the root operation is "pgcd" and the
