@@ -118,7 +118,10 @@ void TFicheVersMem::showEvent(QShowEvent* Evenement) {
 void TFicheVersMem::FormActivate(QObject*) {
   ModalResult = mrNone;
   MemoireChoisie = 0;
-  for (int i = 1; i <= 10; ++i) TextesMemoires[i] = Memoires[i]->VersChaineGroupee();
+  for (int i = 1; i <= 10; ++i) {
+    TextesMemoires[i] = Memoires[i]->VersChaineGroupee();
+    Modifiees[i] = false;
+  }
 }
 
 void TFicheVersMem::Button1Click(QObject* Sender) {
@@ -134,17 +137,24 @@ void TFicheVersMem::Button1Click(QObject* Sender) {
     const std::string texte = Pile[0]->VersChaineArrondie(Parametres.NbDecimales);
     Editions[k]->setText(TexteQt(texte));
     TextesMemoires[k] = texte;
+    Modifiees[k] = true;
   } else {
     MemoireChoisie = k;
     ModalResult = mrOk;
   }
 }
 
+// A register is read back only when the user changed it: its field shows it
+// rounded, and one that shows as "0" may hold digits beyond those shown.
 void TFicheVersMem::ValideMemoires() {
-  for (int i = 1; i <= 10; ++i) {
-    if (Editions[i]->text() == QLatin1String("0")) Memoires[i]->Create();
-    else Memoires[i]->AffecteChaine(TextesMemoires[i]);
-  }
+  for (int i = 1; i <= 10; ++i)
+    if (Modifiees[i]) Memoires[i]->AffecteChaine(TextesMemoires[i]);
+}
+
+void TFicheVersMem::Efface(int32_t n) {
+  Editions[n]->setText(QStringLiteral("0"));
+  TextesMemoires[n] = "0";
+  Modifiees[n] = true;
 }
 
 void TFicheVersMem::ButtonOKClick(QObject*) {
@@ -156,7 +166,7 @@ void TFicheVersMem::ButtonEffaceToutClick(QObject*) {
   if (!DemandeConfirmation("Voulez-vous vraîment effacer toutes les mémoires ?")) return;
   for (int i = 1; i <= 10; ++i) {
     DefinitCouleur(Editions[i], Rouge);
-    Editions[i]->setText(QStringLiteral("0"));
+    Efface(i);
   }
   if (SensTransfert != SensStockage) {
     ValideMemoires();
@@ -176,11 +186,8 @@ void TFicheVersMem::Edit1ContextPopup(QObject* Sender) {
 void TFicheVersMem::Effacerlammoire1Click(QObject*) {
   const int32_t n = MemoireSelectionnee;
   if (!EstRegistre(n)) return;
-  Editions[n]->setText(QStringLiteral("0"));
-  if (SensTransfert != SensStockage) {
-    Memoires[n]->Create();
-    TextesMemoires[n] = Memoires[n]->VersChaineGroupee();
-  }
+  Efface(n);
+  if (SensTransfert != SensStockage) Memoires[n]->Create();
 }
 
 void TFicheVersMem::Copier1Click(QObject*) {

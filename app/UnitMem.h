@@ -28,8 +28,8 @@ public:
   // decimals shown.
   void Prepare(const std::string& Titre, const std::string& BulleAbandon, int32_t Sens);
 
-  // Commits the texts: a register shown as exactly "0" becomes 0, every other
-  // one takes the value of its text in TextesMemoires.
+  // Commits the registers the user stored into or cleared since the opening,
+  // each from its text in TextesMemoires; the others keep every digit.
   void ValideMemoires();
 
   // The text colour of an edit.
@@ -40,6 +40,8 @@ public:
 
   int32_t MemoireSelectionnee = 0;
   std::string TextesMemoires[11];
+  // The registers stored into or cleared since the opening.
+  bool Modifiees[11] = {};
   int32_t SensTransfert = SensStockage;
   int32_t MemoireChoisie = 0;
   QLineEdit* Editions[11] = {};
@@ -65,6 +67,8 @@ protected:
   void showEvent(QShowEvent* Evenement) override;
 
 private:
+  // The field of register n shows "0", which "OK" commits.
+  void Efface(int32_t n);
   // A click: the window's result takes the button's own, the handler runs,
   // and a result other than none ends the window.
   void Clic(QPushButton* Bouton, void (TFicheVersMem::*Gestionnaire)(QObject*));

@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QtTest/QTest>
 
+#include <sstream>
+#include <utility>
+
 #include "Editeur.h"
 #include "FenetresCalcul.h"
 
@@ -95,22 +98,92 @@ TEST_F(Memoire, AbandonNeChangeRien) {
   EXPECT_EQ(Registres(), Initiaux());
 }
 
-// "OK" without a store keeps every register but those that show as "0",
-// which become exactly 0.
-TEST_F(Memoire, ValidationSansStockage) {
-  Memoires[4]->AffecteChaine("0,001");
-  Memoires[6]->AffecteChaine("-1,234567");
+// "OK" commits what the user did to a register and nothing else: a store or
+// a clear ("e": "Effacer la mémoire N°", "s": a click on the register's
+// button); registers left alone keep every digit, those that show as "0" too.
+TEST_F(Memoire, ValidationSelonLesActions) {
+  const struct {
+    const char* Actions;
+    std::vector<std::pair<int, const char*>> Changes;
+  } cas[] = {
+      {"", {}},
+      {"s6", {{6, "7"}}},
+      {"e4", {{4, "0"}}},
+      {"e4 s4", {{4, "7"}}},
+      {"s4 e4", {{4, "0"}}},
+      {"e6 s2", {{6, "0"}, {2, "7"}}},
+  };
   ResultatPolonais("7");
-  ActionsMemoire = [](TFicheVersMem& f) {
-    EXPECT_EQ(f.Edit4->text(), "0");
-    EXPECT_EQ(f.Edit6->text(), "-1,23");
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Actions);
+    for (int i = 1; i <= 10; ++i) Memoires[i]->AffecteChaine(Initiaux()[i - 1]);
+    Memoires[4]->AffecteChaine("0,001");
+    Memoires[6]->AffecteChaine("-1,234567");
+    auto attendu = Registres();
+    for (const auto& [n, v] : c.Changes) attendu[n - 1] = v;
+    ActionsMemoire = [&c](TFicheVersMem& f) {
+      EXPECT_EQ(f.Edit4->text(), "0");
+      EXPECT_EQ(f.Edit6->text(), "-1,23");
+      std::istringstream in(c.Actions);
+      std::string a;
+      while (in >> a) {
+        const int n = std::stoi(a.substr(1));
+        if (a[0] == 's') {
+          Clique(f.Boutons[n]);
+        } else {
+          MenuContextuel(f.Editions[n]);
+          f.Effacerlammoire1->trigger();
+          f.PopupMenu1->hide();
+        }
+      }
+      Clique(f.ButtonOK);
+    };
+    Clique(FichePolonaise->BitBtnCplus);
+    EXPECT_FALSE(LaisseeOuverte);
+    EXPECT_EQ(Registres(), attendu);
+  }
+}
+
+// The steps on the real keys: 0.004 and -0.0000123 stored at 50
+// decimals keep every digit through a store of 7 into another register at 2
+// decimals, where they show as "0", and through an "OK" without a store.
+TEST_F(Memoire, RegistresQuiMontrentZero) {
+  PasseEnPolonaise();
+  TFichePolonaise* F = FichePolonaise;
+  auto tape = [F](const std::string& s) {
+    for (char c : s)
+      Clique(F->findChild<QWidget*>(c == ',' ? QString("ButtonPoint") : QString("Button") + c));
+  };
+  int registre = 0;
+  std::vector<std::string> montres;
+  ActionsMemoire = [&](TFicheVersMem& f) {
+    montres = {f.Edit2->text().toStdString(), f.Edit3->text().toStdString()};
+    if (registre) Clique(f.Boutons[registre]);
     Clique(f.ButtonOK);
   };
-  Clique(FichePolonaise->BitBtnCplus);
-  auto attendu = Initiaux();
-  attendu[3] = "0";
-  attendu[5] = "-1,234567";
-  EXPECT_EQ(Registres(), attendu);
+  F->CBDecimales->setEditText("50");
+  tape("0,004");
+  registre = 2;
+  Clique(F->BitBtnCplus);
+  tape("0,0000123");
+  Clique(F->BitBtnChSigne);
+  registre = 3;
+  Clique(F->BitBtnCplus);
+  EXPECT_EQ(Texte(*Memoires[3]), "-0,0000123");
+  F->CBDecimales->setEditText("2");
+  tape("7");
+  registre = 5;
+  Clique(F->BitBtnCplus);
+  EXPECT_EQ(montres, (std::vector<std::string>{"0", "0"}));
+  registre = 0;
+  Clique(F->BitBtnCplus);
+  F->CBDecimales->setEditText("50");
+  EXPECT_EQ(OuverturesMemoire, 4);
+  EXPECT_FALSE(LaisseeOuverte);
+  EXPECT_EQ(Texte(*Memoires[2]), "0,004");
+  EXPECT_EQ(Texte(*Memoires[3]), "-0,0000123");
+  EXPECT_EQ(Texte(*Memoires[5]), "7");
+  EXPECT_TRUE(Messages().empty());
 }
 
 // The fields show the whole text of a register longer than a default
