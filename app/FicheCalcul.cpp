@@ -278,6 +278,14 @@ void TFicheCalcul::MontreApropos() {
   if (FicheApropos) MontreModal(FicheApropos);
 }
 
+bool TFicheCalcul::MontreFacteursPremiers(TMultiPrec& x, int32_t D) {
+  x.Arrondit(D);
+  if (!x.EstEntier() || x.Signe() <= 0) return false;
+  FicheDiviseurs->Remplit(x);
+  MontreModal(FicheDiviseurs);
+  return true;
+}
+
 void TFicheCalcul::CopieEditeur() {
   EcritPressePapier(FOptions.Editeur->Text());
 }

@@ -39,15 +39,10 @@ class TFicheCalcul : public QMainWindow {
 public:
   explicit TFicheCalcul(QWidget* Parent = nullptr);
 
-  // Codes (the keys' Tag) that mean the same in both windows: the comma and
-  // pi keys of the entry routine, and function keys. Each window names its
-  // other codes.
+  // Codes (the keys' Tag) of the comma and pi keys of both windows' entry
+  // routine. The operator and function keys' codes are in the table of
+  // functions (MPFonctions.h).
   enum : int32_t { csVirgule = -1, csPi = -40 };
-  enum : int32_t {
-    cfCarre = 6, cfRacine = 7, cfLn = 12, cfExp = 13, cfSin = 14, cfCos = 15, cfTan = 16,
-    cfAtan = 17, cfInverse = 18, cfFactorielle = 20, cfPartitions = 24, cfAsin = 125,
-    cfAcos = 126
-  };
   // Characters of the keyboard maps that type no sign.
   enum : char16_t { carRetourArriere = 8, carTabulation = 9, carEntree = 13, carSuppression = 127 };
 
@@ -107,6 +102,10 @@ protected:
   // The angle group and its buttons are enabled when hyperbolic is off.
   void ActiveGroupeTrigo();
   void MontreApropos();
+  // The prime-factor key on the window's number x: x rounded to the D
+  // decimals shown, factorised, and the factorisation window shown; false,
+  // nothing shown, when x is not an integer above 0.
+  bool MontreFacteursPremiers(TMultiPrec& x, int32_t D);
   void CopieEditeur();
   void ColleDansEditeur();
 

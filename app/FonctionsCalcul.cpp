@@ -1,33 +1,11 @@
 #include "FonctionsCalcul.h"
 
-#include <climits>
+const char* const MsgFactorielle = "Tentative de calcul d'une factorielle de nombre non naturel";
+const char* const MsgConversion = "Calcul de conversion impossible";
+const char* const MsgFacteursPremiers = "Erreur: Le nombre doit être un entier strictement positif";
 
-#include "FicheCalcul.h"
-#include "SysUtils.h"
-
-const TFonctionCalcul* FonctionCalcul(int32_t Code) {
-  using M = TMultiPrec;
-  using F = TFicheCalcul;
-  static const TFonctionCalcul fonctions[] = {
-      {F::cfRacine, "rac", &M::RacineCarree, nullptr, nullptr},
-      {F::cfLn, "ln", &M::Ln, nullptr, nullptr},
-      {F::cfExp, "exp", &M::Exponentielle, nullptr, nullptr},
-      {F::cfSin, "sin", &M::Sinus, "sinH", &M::SinusHyperbolique},
-      {F::cfCos, "cos", &M::Cosinus, "cosH", &M::CosinusHyperbolique},
-      {F::cfTan, "tan", &M::Tangente, "tanH", &M::TangenteHyperbolique},
-      {F::cfAtan, "atan", &M::ArcTangente, "atanH", &M::ArcTangenteHyperbolique},
-      {F::cfInverse, "inv", &M::Inverse, nullptr, nullptr},
-      {F::cfAsin, "asin", &M::ArcSinus, "asinH", &M::ArcSinusHyperbolique},
-      {F::cfAcos, "acos", &M::ArcCosinus, "acosH", &M::ArcCosinusHyperbolique},
-  };
-  for (const TFonctionCalcul& f : fonctions)
-    if (f.Code == Code) return &f;
-  return nullptr;
-}
-
-std::unique_ptr<TMultiPrec> NouvellesPartitions(int64_t n) {
-  if (n < INT32_MIN || n > INT32_MAX) throw Exception("Nombre d'éléments hors limites");
-  return TMultiPrec::NewPartitions(static_cast<int32_t>(n));
+std::string MsgEntierNaturel(const TMultiPrec& x) {
+  return x.VersChaineGroupee() + " n'est pas un entier positif ou est un entier trop grand";
 }
 
 TMultiPrec FacteurConversion(int32_t Sens, int32_t P) {

@@ -36,16 +36,9 @@ public:
   };
   // Codes of the parenthesis keys (ToucheParenthese), which are their characters.
   enum : int32_t { csOuvrante = 40, csFermante = 41 };
-  // Codes of the operator keys (ToucheOperateur); the four signs are their
-  // characters, so that the keyboard passes what it types.
-  enum : int32_t {
-    coPuissance = 5, coQuotient = 30, coModulo = 31, coMultiplie = 42, coPlus = 43, coMoins = 45,
-    coDivise = 47, coExposant = 101, coPgcd = 121, coPpcm = 122, coCombinaisons = 123
-  };
-  // Codes of this window's other function keys (BitBtnCosClick).
-  enum : int32_t {
-    cfAbs = 40, cfEnt = 41, cfFrac = 42, cfConversion = 45, cfFacteursPremiers = 50, cfOppose = 100
-  };
+  // Codes of the function keys (BitBtnCosClick) that have no atom; the
+  // others, and those of the operator keys, are in the table of functions.
+  enum : int32_t { cfConversion = 45, cfFacteursPremiers = 50 };
 
   int32_t PrecisionCalcul = 0;
   int32_t Etat = etInitial;

@@ -23,33 +23,6 @@ namespace {
 
 const char* const MsgOperateur = "Expression incorrecte ou chaîne vide";
 const char* const MsgEvaluation = "Expression incorrecte: Evaluation impossible";
-const char* const MsgEditeur = "Expression numérique incorrecte ou chaîne vide";
-const char* const MsgFactorielle = "Tentative de calcul d'une factorielle de nombre non naturel";
-const char* const MsgConversion = "Calcul de conversion impossible";
-const char* const MsgFacteursPremiers = "Erreur: Le nombre doit être un entier strictement positif";
-
-// The refusal of the factorial and partitions keys for the number x.
-std::string MsgEntierNaturel(const TMultiPrec& x) {
-  return x.VersChaineGroupee() + " n'est pas un " + "entier positif ou est un entier trop grand";
-}
-
-// The atom text of an operator key's code; null for an unknown code.
-const char* TexteOperateur(int32_t Code) {
-  switch (Code) {
-    case TFicheNaive::coPlus: return "+";
-    case TFicheNaive::coMoins: return "-";
-    case TFicheNaive::coMultiplie: return "*";
-    case TFicheNaive::coDivise: return "/";
-    case TFicheNaive::coPuissance: return "**";
-    case TFicheNaive::coQuotient: return "%";
-    case TFicheNaive::coModulo: return "mod";
-    case TFicheNaive::coPgcd: return "pgcd";
-    case TFicheNaive::coPpcm: return "ppcm";
-    case TFicheNaive::coCombinaisons: return "cnp";
-    case TFicheNaive::coExposant: return "E";
-    default: return nullptr;
-  }
-}
 
 // Gives the focus to the editor when the handler ends, whatever the outcome.
 class TFocusFinal {
@@ -144,12 +117,12 @@ void TFicheNaive::ToucheChiffre(int32_t Code) {
 void TFicheNaive::ToucheOperateur(int32_t Code) {
   if (CalculsEnCours() > 0) return;
   TFocusFinal focus(Memo1);
-  const char* texte = TexteOperateur(Code);
+  const TFonctionMP* f = OperateurNaif(Code);
   try {
-    if (!texte) throw Exception(MsgOperateur);
+    if (!f) throw Exception(MsgOperateur);
     if (Etat == etSaisie || Etat == etInitial) Expression->AjouteValeur(Memo1->Text());
     Memo1->Clear();
-    Expression->AjouteChaine(texte);
+    Expression->AjouteChaine(f->Atome);
     Etat = etOperateur;
   } catch (const std::exception&) {
     throw Exception(MsgOperateur);
@@ -263,52 +236,26 @@ void TFicheNaive::BitBtnCosClick(QObject* Sender) {
         EditeurValide = false;
       }
     }
-    if (!EditeurValide || Memo1->Text().empty()) throw Exception(MsgEditeur);
+    if (!EditeurValide || Memo1->Text().empty()) throw Exception(MessageExpressionNumerique);
 
     const int32_t D = Parametres.NbDecimales;
     const int32_t P = PrecisionCalcul;
     const bool parenthese = Memo1->Text() == ")";
     auto evalueTout = [&] { Expression->Evalue(x, D, !ChBNonArrondi->isChecked()); };
-    // The function atom enters the expression; after a closing parenthesis
-    // the whole expression is evaluated, else the operation applies to x.
-    auto F = [&](const char* atome, auto operation) {
-      Expression->AjouteChaine(atome);
-      if (parenthese) evalueTout();
-      else operation();
-    };
 
-    if (const TFonctionCalcul* f = FonctionCalcul(code)) {
-      const bool H = CBHyperbolique->isChecked();
-      F(f->AtomeChoisi(H), [&] { (x.*f->OperationChoisie(H))(x, P); });
+    if (const TFonctionMP* trouvee = FonctionNaive(code)) {
+      const TFonctionMP& f = trouvee->Choisie(CBHyperbolique->isChecked());
+      // The function atom enters the expression; after a closing parenthesis
+      // the whole expression is evaluated, else the function applies to x.
+      auto applique = [&] {
+        Expression->AjouteChaine(f.Atome);
+        if (parenthese) evalueTout();
+        else f.Calcul(x, x, x, P, false);
+      };
+      if (f.Genre == TGenre::Entiere) FonctionEntiere<Exception_Cos>(f, x, D, applique);
+      else applique();
     } else {
       switch (code) {
-        case cfCarre: F("sqr", [&] { x.Carre(x); }); break;
-        case cfAbs: F("abs", [&] { x.ValeurAbsolue(x); }); break;
-        case cfEnt: F("ent", [&] { x.PartieEntiere(x); }); break;
-        case cfFrac: F("frac", [&] { x.PartieFractionnaire(x); }); break;
-        case cfOppose: F("opp", [&] { x.Oppose(x); }); break;
-
-        case cfFactorielle:
-        case cfPartitions: {
-          const bool factorielle = code == cfFactorielle;
-          x.Arrondit(D);
-          if (factorielle && (!x.EstEntier() || x.Signe() < 0)) throw Exception_Cos(MsgFactorielle);
-          if (!factorielle && !x.EstEntier()) throw Exception_Cos(MsgEntierNaturel(x));
-          SaufAbandon<Exception_Cos>(
-              [&] {
-                Expression->AjouteChaine(factorielle ? "facto" : "part");
-                if (parenthese) {
-                  evalueTout();
-                } else {
-                  const int64_t n = x.VersEntier64();
-                  x.Affecte(*(factorielle ? TMultiPrec::NewFactorielle(n)
-                                          : NouvellesPartitions(n)));
-                }
-              },
-              [&] { return MsgEntierNaturel(x); });
-          break;
-        }
-
         case cfConversion: {
           if (MontreModal(FicheConversion) != mrOk) break;
           SaufAbandon<Exception_Cos>([&] {
@@ -330,13 +277,9 @@ void TFicheNaive::BitBtnCosClick(QObject* Sender) {
           break;
         }
 
-        case cfFacteursPremiers: {
-          x.Arrondit(D);
-          if (!x.EstEntier() || x.Signe() <= 0) throw Exception_Cos(MsgFacteursPremiers);
-          FicheDiviseurs->Remplit(x);
-          MontreModal(FicheDiviseurs);
+        case cfFacteursPremiers:
+          if (!MontreFacteursPremiers(x, D)) throw Exception_Cos(MsgFacteursPremiers);
           break;
-        }
 
         default:
           break;

@@ -34,15 +34,9 @@ public:
 
   // Values of Etat.
   enum : int32_t { EtatSaisie = 1, EtatEmpile = 2, EtatResultat = 3, EtatInitial = 10 };
-  // Codes of this window's other operator and function keys (ToucheFonction);
-  // the four signs are their characters, so that the keyboard passes what it
-  // types.
-  enum : int32_t {
-    cfOppose = 5, cfPuissance = 8, cfPgcd = 21, cfPpcm = 22, cfCombinaisons = 23,
-    cfQuotient = 30, cfModulo = 31, cfMultiplie = 42, cfPlus = 43, cfMoins = 45, cfDivise = 47,
-    cfExposant = 101, cfAbs = -40, cfEnt = -41, cfFrac = -42, cfConversion = -45,
-    cfFacteursPremiers = -50
-  };
+  // Codes of the function keys (ToucheFonction) that are not in the table of
+  // functions.
+  enum : int32_t { cfConversion = -45, cfFacteursPremiers = -50 };
 
   bool ArretRepetition = false;
   bool EditeurValide = false;

@@ -16,9 +16,6 @@
 
 namespace {
 
-const char* const PasUnEntier = " n'est pas un ";
-const char* const EntierPositif = "entier positif ou est un entier trop grand";
-
 TMultiPrec& P0() { return *Pile[0]; }
 TMultiPrec& P1() { return *Pile[1]; }
 
@@ -28,95 +25,48 @@ struct TPgcd {
   bool Calcule = false;
 };
 
-// The integer keys: factorial, greatest common divisor, least common
-// multiple, binomial coefficient, partitions, quotient and modulo, on p0 and
-// p1 with D decimals shown; false for any other code. The greatest common
-// divisor leaves its operands and coefficients in Pgcd.
-bool FonctionEntiere(TFichePolonaise& Fiche, int32_t Code, int32_t D, TPgcd& Pgcd) {
-  using F = TFichePolonaise;
+// The integer operators replace every failure but an abandon by a message of
+// their own; the others let them through.
+const char* MessageOperateurEntier(const TFonctionMP& f) {
+  static const struct {
+    const char* Atome;
+    const char* Message;
+  } messages[] = {
+      {"pgcd", "Tentative de calcul de pgcd de nombres non entiers"},
+      {"ppcm", "Tentative de calcul de ppcm de nombres non entiers"},
+      {"cnp", "Les variables ne sont pas entières positives ou sont trop grandes"},
+  };
+  for (const auto& m : messages)
+    if (f.Est(m.Atome)) return m.Message;
+  return nullptr;
+}
+
+// An integer operator on p1 and p0, rounded to the D decimals shown first so
+// that a value that shows as an integer is one, then the drop. The greatest
+// common divisor takes p0 before p1 and leaves its operands and coefficients
+// in Pgcd.
+void OperateurEntier(TFichePolonaise& Fiche, const TFonctionMP& f, int32_t D, TPgcd& Pgcd) {
   TMultiPrec& p0 = P0();
   TMultiPrec& p1 = P1();
-  // The operands rounded to the decimals shown, so that a value that shows as
-  // an integer is one.
-  auto arrondiEntiers = [&] {
+  const bool pgcd = f.Est("pgcd");
+  auto calcul = [&] {
     p0.Arrondit(D);
     p1.Arrondit(D);
+    if (pgcd) {
+      Pgcd.A = p0;
+      Pgcd.B = p1;
+      p0.Bezout(p0, p1, Pgcd.U, Pgcd.V);
+    } else {
+      if (f.Est("cnp") &&
+          (!p0.EstEntier() || !p1.EstEntier() || p0.Signe() < 0 || p1.Signe() < 0))
+        throw Exception("");
+      f.Calcul(p0, p1, p0, 0, false);
+    }
+    Fiche.DescendPile();
   };
-  switch (Code) {
-    case F::cfFactorielle:
-      p0.Arrondit(D);
-      if (!p0.EstEntier() || p0.Signe() < 0)
-        throw Exception_Fonc("Tentative de calcul d'une factorielle de nombre non naturel");
-      SaufAbandon<Exception_Fonc>(
-          [&] { p0 = *TMultiPrec::NewFactorielle(p0.VersEntier64()); },
-          [&] { return p0.VersChaineGroupee() + PasUnEntier + EntierPositif; });
-      break;
-
-    case F::cfPgcd:
-      SaufAbandon<Exception_Fonc>(
-          [&] {
-            arrondiEntiers();
-            Pgcd.A = p0;
-            Pgcd.B = p1;
-            p0.Bezout(p0, p1, Pgcd.U, Pgcd.V);
-            Fiche.DescendPile();
-          },
-          "Tentative de calcul de pgcd de nombres non entiers");
-      Pgcd.Calcule = true;
-      break;
-
-    case F::cfPpcm:
-      SaufAbandon<Exception_Fonc>(
-          [&] {
-            arrondiEntiers();
-            p0.PPCM(p0, p1);
-            Fiche.DescendPile();
-          },
-          "Tentative de calcul de ppcm de nombres non entiers");
-      break;
-
-    case F::cfCombinaisons:
-      SaufAbandon<Exception_Fonc>(
-          [&] {
-            arrondiEntiers();
-            if (!p0.EstEntier() || !p1.EstEntier() || p0.Signe() < 0 || p1.Signe() < 0)
-              throw Exception("");
-            p0 = *TMultiPrec::NewCombinaisons(p1.VersEntier64(), p0.VersEntier64());
-            Fiche.DescendPile();
-          },
-          "Les variables ne sont pas entières positives ou sont trop grandes");
-      break;
-
-    case F::cfPartitions:
-      p0.Arrondit(D);
-      SaufAbandon<Exception_Fonc>(
-          [&] {
-            if (!p0.EstEntier()) throw Exception("");
-            p0 = *NouvellesPartitions(p0.VersEntier64());
-          },
-          [&] { return p0.VersChaineArrondie(D) + PasUnEntier + EntierPositif; });
-      break;
-
-    case F::cfQuotient: {
-      arrondiEntiers();
-      TMultiPrec reste;
-      p0.DivisionEntiere(p1, p0, reste);
-      Fiche.DescendPile();
-      break;
-    }
-    case F::cfModulo: {
-      arrondiEntiers();
-      TMultiPrec quotient, reste;
-      quotient.DivisionEntiere(p1, p0, reste);
-      p0 = reste;
-      Fiche.DescendPile();
-      break;
-    }
-
-    default:
-      return false;
-  }
-  return true;
+  if (const char* message = MessageOperateurEntier(f)) SaufAbandon<Exception_Fonc>(calcul, message);
+  else calcul();
+  Pgcd.Calcule = pgcd;
 }
 
 }  // namespace
@@ -250,7 +200,7 @@ void TFichePolonaise::CalculeFonction(int32_t Code) {
       EditeurValide = false;
     }
   }
-  if (!EditeurValide) throw Exception("Expression numérique incorrecte ou chaîne vide");
+  if (!EditeurValide) throw Exception(MessageExpressionNumerique);
 
   TMultiPrec& p0 = P0();
   TMultiPrec& p1 = P1();
@@ -258,49 +208,26 @@ void TFichePolonaise::CalculeFonction(int32_t Code) {
   const bool minimal = ChBNonArrondi->isChecked();
   TPgcd pgcd;
 
-  if (const TFonctionCalcul* f = FonctionCalcul(Code)) {
-    (p0.*f->OperationChoisie(CBHyperbolique->isChecked()))(p0, P);
-  } else if (!FonctionEntiere(*this, Code, D, pgcd)) {
+  if (const TFonctionMP* trouvee = FonctionPolonaise(Code)) {
+    const TFonctionMP& f = trouvee->Choisie(CBHyperbolique->isChecked());
+    if (!f.EstOperateur()) {
+      auto calcule = [&] { f.Calcul(p0, p0, p0, P, false); };
+      if (f.Genre == TGenre::Entiere) FonctionEntiere<Exception_Fonc>(f, p0, D, calcule);
+      else calcule();
+      // The fractional part p0 - floor(p0): from 0 included to 1 excluded, 0
+      // for every integer.
+      if (f.Est("frac") && p0.Signe() < 0) p0.Ajoute(p0, TMultiPrec("1"));
+    } else if (f.Genre == TGenre::Entiere) {
+      OperateurEntier(*this, f, D, pgcd);
+    } else {
+      // p1 (entered first) before p0; an exact result rounded to P when
+      // "Arrondi minimum" is not ticked.
+      f.Calcul(p0, p1, p0, P, !minimal);
+      if (f.Genre == TGenre::Exacte && !minimal) p0.Arrondit(P);
+      DescendPile();
+    }
+  } else {
     switch (Code) {
-      case cfOppose: p0.Oppose(p0); break;
-      case cfCarre: p0.Multiplie(p0, p0); break;
-      case cfPuissance:
-        p0.Puissance(p1, p0, P, !minimal);
-        DescendPile();
-        break;
-
-      case cfMultiplie:
-      case cfPlus:
-      case cfMoins:
-      case cfExposant: {
-        if (Code == cfMultiplie) {
-          p0.Multiplie(p0, p1);
-        } else if (Code == cfPlus) {
-          p0.Ajoute(p0, p1);
-        } else if (Code == cfMoins) {
-          p0.Soustrait(p1, p0);
-        } else {
-          TMultiPrec t;
-          t.Puissance(TMultiPrec("10"), p0, P + 18, false);
-          p0.Multiplie(p1, t);
-        }
-        if (!minimal) p0.Arrondit(P);
-        DescendPile();
-        break;
-      }
-      case cfDivise:
-        p0.Divise(p1, p0, P);
-        DescendPile();
-        break;
-
-      case cfAbs: p0.ValeurAbsolue(p0); break;
-      case cfEnt: p0.PartieEntiere(p0); break;
-      case cfFrac:
-        // p0 - floor(p0): from 0 included to 1 excluded, 0 for every integer.
-        p0.PartieFractionnaire(p0);
-        if (p0.Signe() < 0) p0.Ajoute(p0, TMultiPrec("1"));
-        break;
-
       case cfConversion:
         if (MontreModal(FicheConversion) == mrOk) {
           SaufAbandon<Exception_Fonc>(
@@ -308,16 +235,12 @@ void TFichePolonaise::CalculeFonction(int32_t Code) {
                 p0.Multiplie(p0, FacteurConversion(FicheConversion->Sens, P));
                 p0.Arrondit(P);
               },
-              "Calcul de conversion impossible");
+              MsgConversion);
         }
         break;
 
       case cfFacteursPremiers:
-        p0.Arrondit(D);
-        if (!p0.EstEntier() || p0.Signe() <= 0)
-          throw Exception_Fonc("Erreur: Le nombre doit être un entier strictement positif");
-        FicheDiviseurs->Remplit(p0);
-        MontreModal(FicheDiviseurs);
+        if (!MontreFacteursPremiers(p0, D)) throw Exception_Fonc(MsgFacteursPremiers);
         break;
 
       default:

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "MPExpression.h"
+#include "MPFonctions.h"
 #include "Parametres.h"
 
 namespace {
@@ -65,7 +66,7 @@ void TMPExpression::Evalue(TMultiPrec& Resultat, int32_t Precision, bool Arrondi
     if (NatureAtome(b) != TMPAtome::naOperateur) throw Exception(MsgSyntaxe);
     std::string Op;
     TexteAtome(b, Op);
-    AppliqueOperateur(Op, L, R, Resultat, Precision, Arrondi);
+    Applique(Op, true, L, R, Resultat, Precision, Arrondi);
   } else {
     if (NatureAtome(b) != TMPAtome::naFonction) throw Exception(MsgSyntaxe);
     TMultiPrec A;
@@ -77,105 +78,22 @@ void TMPExpression::Evalue(TMultiPrec& Resultat, int32_t Precision, bool Arrondi
     if (NatureAtome(b) != TMPAtome::naFonction) throw Exception(MsgSyntaxe);
     std::string F;
     TexteAtome(b, F);
-    AppliqueFonction(F, A, Resultat, Precision);
+    Applique(F, false, A, A, Resultat, Precision, Arrondi);
   }
 }
 
-void TMPExpression::AppliqueOperateur(const std::string& Op, const TMultiPrec& L,
-                                      const TMultiPrec& R, TMultiPrec& Resultat,
-                                      int32_t Precision, bool Arrondi) {
-  if (Op == "+") {
-    Resultat.Ajoute(L, R);
-  } else if (Op == "-") {
-    Resultat.Soustrait(L, R);
-  } else if (Op == "*") {
-    Resultat.Multiplie(L, R);
-  } else if (Op == "/") {
-    Resultat.Divise(L, R, Precision);
-  } else if (Op == "**") {
-    Resultat.Puissance(L, R, Precision, Arrondi);
-  } else if (Op == "E") {
-    TMultiPrec t("10");
-    t.Puissance(t, R, PrecisionSuivante(PrecisionSuivante(Precision)), false);
-    Resultat.Multiplie(t, L);
-  } else if (Op == "%") {
-    TMultiPrec Reste;
-    Resultat.DivisionEntiere(L, R, Reste);
-  } else if (Op == "mod") {
-    TMultiPrec Quotient;
-    Quotient.DivisionEntiere(L, R, Resultat);
-  } else if (Op == "pgcd") {
+void TMPExpression::Applique(const std::string& Atome, bool Operateur, const TMultiPrec& L,
+                             const TMultiPrec& R, TMultiPrec& Resultat, int32_t Precision,
+                             bool Arrondi) {
+  const TFonctionMP* f = FonctionDeAtome(Atome);
+  if (!f || f->EstOperateur() != Operateur) throw Exception(MsgSyntaxe);
+  if (f->Est("pgcd")) {
+    // The root's record, for the Bezout window.
     EtatPgcd = 1;
     PgcdA.Affecte(L);
     PgcdB.Affecte(R);
     Resultat.Bezout(L, R, BezoutP, BezoutQ);
-  } else if (Op == "ppcm") {
-    Resultat.PPCM(L, R);
-  } else if (Op == "cnp") {
-    const int64_t n = L.VersEntier64();
-    const int64_t p = R.VersEntier64();
-    auto c = TMultiPrec::NewCombinaisons(n, p);
-    Resultat.Affecte(*c);
-  } else {
-    throw Exception(MsgSyntaxe);
+    return;
   }
-}
-
-void TMPExpression::AppliqueFonction(const std::string& F, const TMultiPrec& A,
-                                     TMultiPrec& Resultat, int32_t Precision) {
-  using Exacte = void (TMultiPrec::*)(const TMultiPrec&);
-  using Arrondie = void (TMultiPrec::*)(const TMultiPrec&, int32_t);
-  struct Exactes { const char* Nom; Exacte Op; };
-  struct Arrondies { const char* Nom; Arrondie Op; };
-  static const Exactes TableExacte[] = {
-      {"opp", &TMultiPrec::Oppose},
-      {"abs", &TMultiPrec::ValeurAbsolue},
-      {"sqr", &TMultiPrec::Carre},
-      {"ent", &TMultiPrec::PartieEntiere},
-      {"frac", &TMultiPrec::PartieFractionnaire},
-  };
-  static const Arrondies TableArrondie[] = {
-      {"inv", &TMultiPrec::Inverse},
-      {"rac", &TMultiPrec::RacineCarree},
-      {"ln", &TMultiPrec::Ln},
-      {"exp", &TMultiPrec::Exponentielle},
-      {"cos", &TMultiPrec::Cosinus},
-      {"sin", &TMultiPrec::Sinus},
-      {"tan", &TMultiPrec::Tangente},
-      {"acos", &TMultiPrec::ArcCosinus},
-      {"asin", &TMultiPrec::ArcSinus},
-      {"atan", &TMultiPrec::ArcTangente},
-      {"cosH", &TMultiPrec::CosinusHyperbolique},
-      {"sinH", &TMultiPrec::SinusHyperbolique},
-      {"tanH", &TMultiPrec::TangenteHyperbolique},
-      {"acosH", &TMultiPrec::ArcCosinusHyperbolique},
-      {"asinH", &TMultiPrec::ArcSinusHyperbolique},
-      {"atanH", &TMultiPrec::ArcTangenteHyperbolique},
-  };
-  for (const auto& e : TableExacte) {
-    if (F == e.Nom) {
-      (Resultat.*e.Op)(A);
-      return;
-    }
-  }
-  for (const auto& e : TableArrondie) {
-    if (F == e.Nom) {
-      (Resultat.*e.Op)(A, Precision);
-      return;
-    }
-  }
-  // The integer functions build their value apart, so that a failure leaves
-  // Resultat unchanged.
-  if (F == "facto") {
-    auto f = TMultiPrec::NewFactorielle(A.VersEntier64());
-    Resultat.Affecte(*f);
-  } else if (F == "part") {
-    const int64_t n = A.VersEntier64();
-    // A count beyond the 32-bit range fails with the integer conversion error.
-    const int32_t n32 = StrToInt(IntToStr(n));
-    auto p = TMultiPrec::NewPartitions(n32);
-    Resultat.Affecte(*p);
-  } else {
-    throw Exception(MsgSyntaxe);
-  }
+  f->Calcul(Resultat, L, R, Precision, Arrondi);
 }

@@ -1,7 +1,6 @@
 #include "MPExpression.h"
 
-#include <algorithm>
-#include <iterator>
+#include "MPFonctions.h"
 
 namespace {
 
@@ -9,16 +8,10 @@ const char* const MsgCreationAtome = "Impossible de créer un atome";
 const char* const MsgAjoutValeur = "Erreur dans l'ajout d'une valeur";
 const char* const MsgAjoutChaine = "Erreur dans l'ajout d'une chaine";
 
-const char* const Operateurs[] = {"+", "-", "*", "/", "**", "%", "mod", "cnp", "E", "pgcd", "ppcm"};
-const char* const Parentheses[] = {"(", ")"};
-const char* const Fonctions[] = {"cos", "cosH", "sin", "sinH", "tan", "tanH", "atan", "asin",
-                                 "acos", "atanH", "asinH", "acosH", "ln", "exp", "opp", "inv",
-                                 "rac", "sqr", "abs", "ent", "frac", "facto", "part"};
-
-template <std::size_t N>
-bool Parmi(const std::string& Texte, const char* const (&Table)[N]) {
-  return std::any_of(std::begin(Table), std::end(Table),
-                     [&](const char* t) { return Texte == t; });
+// The text is an operator or a function of that priority class.
+bool DeClasse(const std::string& Texte, TClasse Classe) {
+  const TFonctionMP* f = FonctionDeAtome(Texte);
+  return f && f->Classe == Classe;
 }
 
 }  // namespace
@@ -45,13 +38,14 @@ std::shared_ptr<const TMPAtome> TMPAtome::CreateJeton(const std::string& Texte) 
   }
   try {
     auto a = std::make_shared<TMPAtome>();
-    if (Parmi(Texte, Operateurs)) {
+    const TFonctionMP* f = FonctionDeAtome(Texte);
+    if (f && f->EstOperateur()) {
       a->Nature = naOperateur;
       a->Operateur = Texte;
-    } else if (Parmi(Texte, Parentheses)) {
+    } else if (Texte == "(" || Texte == ")") {
       a->Nature = naParenthese;
       a->Parenthese = Texte;
-    } else if (Parmi(Texte, Fonctions)) {
+    } else if (f) {
       a->Nature = naFonction;
       a->Fonction = Texte;
     } else {
@@ -66,16 +60,13 @@ std::shared_ptr<const TMPAtome> TMPAtome::CreateJeton(const std::string& Texte) 
 // ---------------------------------------------------------------------------
 // Predicates
 
-bool EstAdditif(const std::string& Texte) { return Texte == "+" || Texte == "-"; }
+bool EstAdditif(const std::string& Texte) { return DeClasse(Texte, TClasse::Additive); }
 
-bool EstMultiplicatif(const std::string& Texte) { return Texte == "*" || Texte == "/"; }
+bool EstMultiplicatif(const std::string& Texte) { return DeClasse(Texte, TClasse::Multiplicative); }
 
-bool EstPuissance(const std::string& Texte) {
-  return Texte == "**" || Texte == "%" || Texte == "mod" || Texte == "pgcd" || Texte == "ppcm" ||
-         Texte == "cnp";
-}
+bool EstPuissance(const std::string& Texte) { return DeClasse(Texte, TClasse::Puissance); }
 
-bool EstExposant(const std::string& Texte) { return Texte == "E"; }
+bool EstExposant(const std::string& Texte) { return DeClasse(Texte, TClasse::Exposant); }
 
 bool EstFonction(const std::string&) { return true; }
 

@@ -102,10 +102,10 @@ private:
   int32_t ChercheOperateur(int32_t Nature, TPredicat Predicat) const;
   // This list := references to the atoms De..A of Source.
   void Emprunte(const TMPExpression& Source, int32_t De, int32_t A);
-  void AppliqueOperateur(const std::string& Op, const TMultiPrec& L, const TMultiPrec& R,
-                         TMultiPrec& Resultat, int32_t Precision, bool Arrondi);
-  static void AppliqueFonction(const std::string& F, const TMultiPrec& A, TMultiPrec& Resultat,
-                               int32_t Precision);
+  // Resultat := the operator Atome of L and R, or the function Atome of L;
+  // "erreur de syntaxe" when Atome is not one of that kind.
+  void Applique(const std::string& Atome, bool Operateur, const TMultiPrec& L, const TMultiPrec& R,
+                TMultiPrec& Resultat, int32_t Precision, bool Arrondi);
   const TMPAtome& Atome(int32_t Index) const;
 
   std::vector<std::shared_ptr<const TMPAtome>> FAtomes;

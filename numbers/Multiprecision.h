@@ -24,6 +24,10 @@ public:
   EStopCalcul() : Exception("Abandon du calcul") {}
 };
 
+// The parse's refusal of a text that is not a number; the calculator windows
+// refuse an editor that holds none in the same words.
+extern const char* const MessageExpressionNumerique;
+
 // Runs Corps. An abandon passes unchanged; every other failure of the class
 // TCapture is replaced by a TErreur whose message is Message, or what
 // Message() gives at that moment. Failures of other classes pass unchanged.

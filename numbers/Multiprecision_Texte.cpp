@@ -9,11 +9,11 @@ using namespace groupes;
 
 bool SeparationMilliers = true;
 
+const char* const MessageExpressionNumerique = "Expression numérique incorrecte ou chaîne vide";
+
 namespace {
 
-const char* const MessageParse = "Expression numérique incorrecte ou chaîne vide";
-
-[[noreturn]] void EchecParse() { throw EMathMultiPrec(MessageParse); }
+[[noreturn]] void EchecParse() { throw EMathMultiPrec(MessageExpressionNumerique); }
 
 bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
 
@@ -176,7 +176,7 @@ void TMultiPrec::AffecteChaine(const std::string& s) {
   } catch (const EMathMultiPrec&) {
     throw;
   } catch (...) {
-    throw EMathMultiPrec(MessageParse);
+    throw EMathMultiPrec(MessageExpressionNumerique);
   }
 }
 
