@@ -6,16 +6,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLayout>
 #include <QMetaMethod>
 #include <QMetaObject>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimer>
-#include <QWindow>
 
 #include <stdexcept>
 #include <string>
@@ -44,12 +41,16 @@ static void ChargeImagesTouches() { Q_INIT_RESOURCE(Touches); }
 TFicheCalcul::TFicheCalcul(QWidget* Parent) : QMainWindow(Parent) {
   static const bool chargees = (ChargeImagesTouches(), true);
   (void)chargees;
+  // Once the window manager has framed the window: centred and the secondary
+  // windows placed again by its outer size.
+  SuitCadre(this, [this] {
+    RecentreFenetre(this);
+    if (isVisible()) PlaceFenetresSecondaires();
+  });
 }
 
 void TFicheCalcul::CentreEtRemplitDecimales(QComboBox* Decimales) {
-  const QRect ecran = QGuiApplication::primaryScreen()->geometry();
-  const QRect cadre = frameGeometry();
-  move((ecran.width() - cadre.width()) / 2, (ecran.height() - cadre.height()) / 2);
+  CentreFenetre(this);
   QStringList textes;
   textes.reserve(MaxDecimales + 1);
   for (int i = 0; i <= MaxDecimales; ++i) textes.append(QString::number(i));
@@ -212,7 +213,7 @@ void TFicheCalcul::ChargeOptions() {
 }
 
 void TFicheCalcul::PlaceFenetresSecondaires() {
-  const QRect f = windowHandle() ? windowHandle()->frameGeometry() : frameGeometry();
+  const QRect f = frameGeometry();
   const int l = f.left(), t = f.top(), w = f.width(), h = f.height();
   auto place = [](QWidget* fenetre, int x, int y) {
     if (fenetre) fenetre->move(x, y);

@@ -22,11 +22,11 @@ TFicheApropos::TFicheApropos(QWidget* Parent) : TFicheModale(Parent) {
       "Contact : l'équipe de développement de Numerelle."));
   RelieClic(Button1, &TFicheApropos::Button1Click);
   Protege([this] { FormCreate(this); });
+  SuitCadre(this, [this] { RecentreFenetre(this); });
 }
 
 void TFicheApropos::FormCreate(QObject*) {
-  move((LargeurEcran() - frameGeometry().width()) / 2,
-       (HauteurEcran() - frameGeometry().height()) / 2);
+  CentreFenetre(this);
 }
 
 void TFicheApropos::Button1Click(QObject*) { done(mrOk); }

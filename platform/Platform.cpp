@@ -324,6 +324,50 @@ int HauteurEcran() {
   return ecran ? ecran->geometry().height() : 0;
 }
 
+namespace {
+
+const char* const ProprieteCentre = "PositionCentree";
+
+class TSuiviCadre : public QObject {
+public:
+  TSuiviCadre(QWidget* fenetre, std::function<void()> suite)
+      : QObject(fenetre), Fenetre(fenetre), Suite(std::move(suite)),
+        Taille(fenetre->frameGeometry().size()) {}
+  bool eventFilter(QObject* objet, QEvent* e) override {
+    if (objet == Fenetre && (e->type() == QEvent::Move || e->type() == QEvent::Resize ||
+                             e->type() == QEvent::Show)) {
+      const QSize taille = Fenetre->frameGeometry().size();
+      if (taille != Taille) {
+        Taille = taille;
+        Suite();
+      }
+    }
+    return false;
+  }
+private:
+  QWidget* Fenetre;
+  std::function<void()> Suite;
+  QSize Taille;
+};
+
+}  // namespace
+
+void CentreFenetre(QWidget* fenetre) {
+  const QSize cadre = fenetre->frameGeometry().size();
+  const QPoint p((LargeurEcran() - cadre.width()) / 2, (HauteurEcran() - cadre.height()) / 2);
+  fenetre->move(p);
+  fenetre->setProperty(ProprieteCentre, p);
+}
+
+void RecentreFenetre(QWidget* fenetre) {
+  const QVariant p = fenetre->property(ProprieteCentre);
+  if (p.isValid() && p.toPoint() == fenetre->pos()) CentreFenetre(fenetre);
+}
+
+void SuitCadre(QWidget* fenetre, std::function<void()> suite) {
+  fenetre->installEventFilter(new TSuiviCadre(fenetre, std::move(suite)));
+}
+
 // ---------------------------------------------------------------------------
 
 void ProcessMessages() { TraitementLimite(); }

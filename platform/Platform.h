@@ -96,6 +96,19 @@ void FermeModal(QWidget* fenetre, int resultat);
 int LargeurEcran();
 int HauteurEcran();
 
+// Outer sizes of top-level windows. The frame that the window manager adds is
+// known only once it has framed the window, after its first showing; until
+// then a window's outer size is its client size.
+
+// Centres the window on the screen by its outer size: left := (screen width -
+// outer width) div 2, top := (screen height - outer height) div 2.
+void CentreFenetre(QWidget* fenetre);
+// Centres it again when it is still where CentreFenetre last put it.
+void RecentreFenetre(QWidget* fenetre);
+// Runs `suite` each time the outer size of the window is seen to differ from
+// the one seen before (its frame became known).
+void SuitCadre(QWidget* fenetre, std::function<void()> suite);
+
 // ---------------------------------------------------------------------------
 // Message pump and abandon.
 

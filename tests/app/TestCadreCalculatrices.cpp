@@ -99,10 +99,11 @@ TEST_F(Cadre, DemarrageDansUnDossierVide) {
   EXPECT_EQ(HandleAbandon, static_cast<void*>(FicheNaive->BitBtnAbandonCalcul));
   EXPECT_EQ(FicheNaive->Memo1->Text(), "");
   EXPECT_EQ(FichePolonaise->Memo1->Text(), "");
-  // Centred on the screen (the frame's own margins are known only once shown).
-  const QPoint centre = FicheNaive->frameGeometry().center();
-  EXPECT_LE(std::abs(centre.x() - LargeurEcran() / 2), 3);
-  EXPECT_LE(std::abs(centre.y() - HauteurEcran() / 2), 3);
+  // Centred on the screen by its outer size, known once the window shows.
+  const QRect cadre = FicheNaive->frameGeometry();
+  EXPECT_NE(cadre.size(), FicheNaive->size());
+  EXPECT_EQ(cadre.topLeft(), QPoint((LargeurEcran() - cadre.width()) / 2,
+                                    (HauteurEcran() - cadre.height()) / 2));
   EXPECT_TRUE(Messages().empty());
 }
 

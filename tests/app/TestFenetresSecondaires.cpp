@@ -185,12 +185,17 @@ TEST(FicheApropos, CentreeEtAccord) {
   EXPECT_EQ(f.windowTitle(), "A propos de la calculatrice multiprécision");
   EXPECT_EQ(f.size(), QSize(685, 246));
   EXPECT_EQ(f.Image1->pixmap().size(), QSize(281, 153));
-  EXPECT_EQ(f.x(), (LargeurEcran() - f.frameGeometry().width()) / 2);
-  EXPECT_EQ(f.y(), (HauteurEcran() - f.frameGeometry().height()) / 2);
   DefinitCrochetModal([](const TDemandeModale&) { return ReponseReelle; });
-  QTimer::singleShot(0, f.Button1, [&f] { QTest::mouseClick(f.Button1, Qt::LeftButton); });
+  QRect cadre;
+  QTimer::singleShot(0, f.Button1, [&f, &cadre] {
+    cadre = f.frameGeometry();  // the outer size, known once shown
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+  });
   EXPECT_EQ(MontreModal(&f), mrOk);
   DefinitCrochetModal(nullptr);
+  EXPECT_NE(cadre.size(), f.size());
+  EXPECT_EQ(cadre.topLeft(), QPoint((LargeurEcran() - cadre.width()) / 2,
+                                    (HauteurEcran() - cadre.height()) / 2));
 }
 
 TEST(FenetresSecondaires, Rendu) {
