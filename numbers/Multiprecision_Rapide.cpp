@@ -578,22 +578,37 @@ bool Decide(const Fixe& v, int64_t F, long double err, int32_t p, TMultiPrec& r)
   return true;
 }
 
-// Runs calc(F, &err) with two guard groups, then more until the rounding to
-// p decimals is decided.
-template <class Calc>
-TMultiPrec Arrondi(int32_t p, Calc&& calc) {
-  for (int64_t garde = 2;; garde *= 2) {
-    const int64_t F = (int64_t{p} + 8) / 9 + garde;
-    long double err = 0;
-    const Fixe v = calc(F, &err);
-    TMultiPrec r;
-    if (Decide(v, F, err, p, r)) return r;
-    if (garde > 4096) {
-      r = Vers(v, F);
-      r.Arrondit(p);
-      return r;
+// Runs etape(F) with two guard groups, then twice as many, until it returns
+// true (the rounding decided). From gardeMax guard groups on it goes on only
+// while the argument, of nd decimal groups, holds more digits than F, and no
+// further than two groups past them; it fails with the precision message once
+// the argument is whole.
+template <class Etape>
+void Affine(int32_t p, int64_t nd, int64_t gardeMax, Etape&& etape) {
+  const int64_t base = (int64_t{p} + 8) / 9;
+  for (int64_t F = base + 2;;) {
+    if (etape(F)) return;
+    const int64_t garde = F - base;
+    if (garde < gardeMax) {
+      F = base + 2 * garde;
+    } else if (nd > F) {
+      F = std::min(base + 2 * garde, nd + 2);
+    } else {
+      throw EMathMultiPrec("La calculatrice ne vous permet pas cette précision !");
     }
   }
+}
+
+// The value of calc(F, &err) rounded to p decimals, as Affine.
+template <class Calc>
+TMultiPrec Arrondi(int32_t p, int64_t nd, int64_t gardeMax, Calc&& calc) {
+  TMultiPrec r;
+  Affine(p, nd, gardeMax, [&](int64_t F) {
+    long double err = 0;
+    const Fixe v = calc(F, &err);
+    return Decide(v, F, err, p, r);
+  });
+  return r;
 }
 
 // |x| < 4 and x's groups within 32 bits of fixed point.
@@ -606,9 +621,9 @@ bool Borne4(const TMultiPrec& x) {
 
 }  // namespace
 
-bool Exp(TMultiPrec& r, const TMultiPrec& x, int32_t p) {
+bool Exp(TMultiPrec& r, const TMultiPrec& x, int32_t p, int64_t gardeMax) {
   if (p < 0 || !Borne4(x)) return false;
-  r = Arrondi(p, [&](int64_t F, long double* err) {
+  r = Arrondi(p, x.NbGroupesDecimaux, gardeMax, [&](int64_t F, long double* err) {
     bool exact;
     const Fixe xf = Depuis(x, F, &exact);
     Fixe v = ExpF(xf, F, err);
@@ -618,33 +633,24 @@ bool Exp(TMultiPrec& r, const TMultiPrec& x, int32_t p) {
   return true;
 }
 
-bool SinCos(TMultiPrec* s, TMultiPrec* c, const TMultiPrec& x, int32_t p) {
+bool SinCos(TMultiPrec* s, TMultiPrec* c, const TMultiPrec& x, int32_t p, int64_t gardeMax) {
   if (p < 0 || !Borne4(x)) return false;
-  for (int64_t garde = 2;; garde *= 2) {
-    const int64_t F = (int64_t{p} + 8) / 9 + garde;
+  TMultiPrec rs, rc;
+  Affine(p, x.NbGroupesDecimaux, gardeMax, [&](int64_t F) {
     bool exact;
     const Fixe xf = Depuis(x, F, &exact);
     Fixe vs, vc;
     long double err = 0;
     SinCosF(xf, F, &vs, &vc, &err);
     if (!exact) err += 1;
-    TMultiPrec rs, rc;
-    const bool fin = garde > 4096;
-    if (fin) {
-      rs = Vers(vs, F);
-      rs.Arrondit(p);
-      rc = Vers(vc, F);
-      rc.Arrondit(p);
-    }
-    if (fin || ((!s || Decide(vs, F, err, p, rs)) && (!c || Decide(vc, F, err, p, rc)))) {
-      if (s) *s = std::move(rs);
-      if (c) *c = std::move(rc);
-      return true;
-    }
-  }
+    return (!s || Decide(vs, F, err, p, rs)) && (!c || Decide(vc, F, err, p, rc));
+  });
+  if (s) *s = std::move(rs);
+  if (c) *c = std::move(rc);
+  return true;
 }
 
-bool Ln(TMultiPrec& r, const TMultiPrec& x, int32_t p) {
+bool Ln(TMultiPrec& r, const TMultiPrec& x, int32_t p, int64_t gardeMax) {
   if (p < 0) return false;
   TMultiPrec demi;
   demi.AjouteGroupe(500000000);
@@ -652,7 +658,7 @@ bool Ln(TMultiPrec& r, const TMultiPrec& x, int32_t p) {
   TMultiPrec deux;
   deux.AjouteGroupe(2);
   if (x.Compare(demi) < 0 || x.Compare(deux) > 0) return false;
-  r = Arrondi(p, [&](int64_t F, long double* err) {
+  r = Arrondi(p, x.NbGroupesDecimaux, gardeMax, [&](int64_t F, long double* err) {
     bool exact;
     const Fixe xf = Depuis(x, F, &exact);
     Fixe v = LnF(xf, F, err);
@@ -662,9 +668,9 @@ bool Ln(TMultiPrec& r, const TMultiPrec& x, int32_t p) {
   return true;
 }
 
-bool ArcTan(TMultiPrec& r, const TMultiPrec& x, int32_t p) {
+bool ArcTan(TMultiPrec& r, const TMultiPrec& x, int32_t p, int64_t gardeMax) {
   if (p < 0 || int64_t{x.Count()} - x.NbGroupesDecimaux > 500) return false;
-  r = Arrondi(p, [&](int64_t F, long double* err) {
+  r = Arrondi(p, x.NbGroupesDecimaux, gardeMax, [&](int64_t F, long double* err) {
     bool exact;
     const Fixe xf = Depuis(x, F, &exact);
     Fixe v = Atan2F(xf, Un(F), F, err);
@@ -674,7 +680,7 @@ bool ArcTan(TMultiPrec& r, const TMultiPrec& x, int32_t p) {
   return true;
 }
 
-bool ArcSin(TMultiPrec& r, const TMultiPrec& x, int32_t p) {
+bool ArcSin(TMultiPrec& r, const TMultiPrec& x, int32_t p, int64_t gardeMax) {
   if (p < 0) return false;
   TMultiPrec a;
   a.ValeurAbsolue(x);
@@ -686,7 +692,7 @@ bool ArcSin(TMultiPrec& r, const TMultiPrec& x, int32_t p) {
   TMultiPrec c2;
   c2.Carre(x);
   c2.Soustrait(un, c2);
-  r = Arrondi(p, [&](int64_t F, long double* err) {
+  r = Arrondi(p, x.NbGroupesDecimaux, gardeMax, [&](int64_t F, long double* err) {
     bool exact;
     const Fixe b = Depuis(x, F, &exact);
     TMultiPrec rc;

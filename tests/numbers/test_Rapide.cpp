@@ -11,13 +11,14 @@ using namespace transc_test;
 
 namespace {
 
-bool Calcule(const std::string& f, TMultiPrec& r, const TMultiPrec& x, int32_t p) {
-  if (f == "exp") return rapide::Exp(r, x, p);
-  if (f == "sin") return rapide::SinCos(&r, nullptr, x, p);
-  if (f == "cos") return rapide::SinCos(nullptr, &r, x, p);
-  if (f == "ln") return rapide::Ln(r, x, p);
-  if (f == "atan") return rapide::ArcTan(r, x, p);
-  if (f == "asin") return rapide::ArcSin(r, x, p);
+bool Calcule(const std::string& f, TMultiPrec& r, const TMultiPrec& x, int32_t p,
+             int64_t gardeMax = rapide::GardeMax) {
+  if (f == "exp") return rapide::Exp(r, x, p, gardeMax);
+  if (f == "sin") return rapide::SinCos(&r, nullptr, x, p, gardeMax);
+  if (f == "cos") return rapide::SinCos(nullptr, &r, x, p, gardeMax);
+  if (f == "ln") return rapide::Ln(r, x, p, gardeMax);
+  if (f == "atan") return rapide::ArcTan(r, x, p, gardeMax);
+  if (f == "asin") return rapide::ArcSin(r, x, p, gardeMax);
   return false;
 }
 
@@ -86,5 +87,50 @@ TEST(Rapide, Abandon) {
               }),
               "EStopCalcul: Abandon du calcul")
         << f;
+  }
+}
+
+// A value within 10^-50 of a midpoint, at 0 decimals, with the kernels giving
+// up after 4 guard groups (36 decimals) instead of 8192: f of g(t +- 10^-50)
+// cut to 90 decimals, g the inverse of f and t the midpoint (0.5, 1.5 for
+// e^x); mpmath gives f(x) - t = +-1.0e-50 on each. The argument holds more
+// digits than 4 groups: the kernel goes on and decides. Cut to 36 decimals
+// (f(x) - t = -2.8e-38 and -2.3e-37), the argument is whole at 4 groups and
+// the rounding still undecided there: the kernel refuses. The same as
+// sin(asin(0.5 + 10^-80000)), atan(tan(0.5 + 10^-80000)), asin(sin(0.5 -
+// 10^-80000)) and cos(acos(0.5 - 10^-80000)) cut to 80040 decimals with 8192
+// guard groups, which take seconds each.
+TEST(Rapide, PresDUnMilieuAuDelaDeLaGardeMaximale) {
+  const std::string Precision = "La calculatrice ne vous permet pas cette précision !";
+  struct Cas {
+    const char* f;
+    const char* x;
+    std::string attendu;
+  } cas[] = {
+      {"sin", "0.523598775598298873077107230546583814032861566562529183834541224566592917356644872253785422", "1"},
+      {"sin", "0.523598775598298873077107230546583814032861566562506089823773639536012551405424793955559518", "0"},
+      {"cos", "1.047197551196597746154214461093167628065723133125023726652931071587315285786459627060231989", "1"},
+      {"cos", "1.047197551196597746154214461093167628065723133125046820663698656617895651737679705358457893", "0"},
+      {"atan", "0.546302489843790513255179465780285383297551720179804230628195481181276348183014359311758571", "1"},
+      {"atan", "0.546302489843790513255179465780285383297551720179778261699987290684538672853037272118602725", "0"},
+      {"asin", "0.479425538604203000273287935215571388081803367940609451014235516852696163103640870506151191", "1"},
+      {"asin", "0.479425538604203000273287935215571388081803367940591899362997709398373837471988793913111358", "0"},
+      {"exp", "0.405465108108164381978013115464349136571990423462500864280680990810767337915580917934419094", "2"},
+      {"exp", "0.405465108108164381978013115464349136571990423462487530947347657477434004582247584601085761", "1"},
+      {"ln", "1.648721270700128146848650787814163571653776100710164498787786312922129507702093750268493057", "1"},
+      {"ln", "1.648721270700128146848650787814163571653776100710131524362372310359192534686337466997059982", "0"},
+      {"sin", "0.523598775598298873077107230546583814", Precision},
+      {"atan", "0.546302489843790513255179465780285383", Precision},
+  };
+  for (const auto& c : cas) {
+    TMultiPrec r;
+    std::string obtenu;
+    try {
+      EXPECT_TRUE(Calcule(c.f, r, Nb(c.x), 0, 4));
+      obtenu = Txt(r);
+    } catch (const EMathMultiPrec& e) {
+      obtenu = e.Message;
+    }
+    EXPECT_EQ(obtenu, c.attendu) << c.f << " " << c.x;
   }
 }
