@@ -227,10 +227,14 @@ void TFichePolonaise::BitBtnCplusClick(QObject*) {
 }
 
 void TFichePolonaise::BitBtnCMoinsClick(QObject*) {
-  try {
-    *Pile[0] = TMultiPrec(Memo1->Text());
-    Memo1->SetText(Pile[0]->VersChaineGroupee());
-  } catch (const std::exception&) {
+  // After a push or a result p0 is already the editor's number, with every
+  // digit where the editor may show it rounded.
+  if (Etat != EtatEmpile && Etat != EtatResultat) {
+    try {
+      *Pile[0] = TMultiPrec(Memo1->Text());
+      Memo1->SetText(Pile[0]->VersChaineGroupee());
+    } catch (const std::exception&) {
+    }
   }
   MontePile();
   if (MontreMemoires("Cliquez sur le numéro choisi pour rappeler cette mémoire dans p0",

@@ -372,8 +372,8 @@ TEST_F(Memoire, RappelAlgebrique) {
   EXPECT_EQ(FicheNaive->Etat, 3);
 }
 
-// The reverse Polish recall right after a result reads p0 back from the
-// editor (p1 keeps the decimals shown), then p0 takes the register exactly.
+// The reverse Polish recall right after a result lifts p0 with every digit,
+// not as its editor shows it rounded; then p0 takes the register exactly.
 TEST_F(Memoire, RappelPolonais) {
   Memoires[7]->AffecteChaine("9,87654");
   ResultatPolonais("1,23456");
@@ -387,7 +387,7 @@ TEST_F(Memoire, RappelPolonais) {
   Clique(FichePolonaise->BitBtnCMoins);
   EXPECT_EQ(Texte(*Pile[0]), "9,87654");
   EXPECT_EQ(Pile[0]->ModeAngle, 1);
-  EXPECT_EQ(Texte(*Pile[1]), "1,23");
+  EXPECT_EQ(Texte(*Pile[1]), "1,23456");
   EXPECT_EQ(Texte(*Pile[2]), "4");
   EXPECT_EQ(FichePolonaise->Memo1->Text(), "9,88");
   EXPECT_EQ(FichePolonaise->Etat, 3);
@@ -400,7 +400,7 @@ TEST_F(Memoire, RappelPolonais) {
   Clique(FichePolonaise->BitBtnCMoins);
   EXPECT_EQ(Texte(*Pile[0]), "6");
   EXPECT_EQ(Texte(*Pile[1]), "6");
-  EXPECT_EQ(Texte(*Pile[2]), "1,23");
+  EXPECT_EQ(Texte(*Pile[2]), "1,23456");
   EXPECT_EQ(FichePolonaise->Etat, 1);
 
   // An editor that does not parse is ignored.
@@ -410,6 +410,16 @@ TEST_F(Memoire, RappelPolonais) {
   EXPECT_EQ(Texte(*Pile[1]), "6");
   EXPECT_EQ(FichePolonaise->Memo1->Text(), "1,,2");
   EXPECT_TRUE(Messages().empty());
+
+  // A result that shows as "0" stays 0.004 in p0 and p1.
+  ResultatPolonais("0,004");
+  ASSERT_EQ(FichePolonaise->Memo1->Text(), "0");
+  Clique(FichePolonaise->BitBtnCMoins);
+  EXPECT_EQ(Texte(*Pile[0]), "0,004");
+  EXPECT_EQ(Texte(*Pile[1]), "0,004");
+  EXPECT_EQ(Texte(*Pile[2]), "6");
+  EXPECT_EQ(FichePolonaise->Memo1->Text(), "0");
+  EXPECT_EQ(FichePolonaise->Etat, 3);
 }
 
 // The reverse Polish "Mem +" while typing pushes the typed number first.
