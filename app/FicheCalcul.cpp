@@ -12,6 +12,7 @@
 #include <QMetaMethod>
 #include <QMetaObject>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QTimer>
 
 #include <stdexcept>
@@ -71,6 +72,37 @@ void TFicheCalcul::PrepareFenetre() {
   }
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   layout()->activate();
+}
+
+template <class T>
+void TrouveControle(const QObject* Fiche, T*& Controle, const char* Nom) {
+  Controle = Fiche->findChild<T*>(Nom);
+  if (!Controle)
+    throw std::logic_error(std::string(Fiche->metaObject()->className()) + " n'a pas de " + Nom);
+}
+
+void TFicheCalcul::Construit(TControlesCadre Controles, const TParticularites& Particularites) {
+  PrepareFenetre();
+  TrouveControle(this, Controles.NonArrondi, "ChBNonArrondi");
+  TrouveControle(this, Controles.Decimales, "CBDecimales");
+  TrouveControle(this, Controles.Hyperbolique, "CBHyperbolique");
+  TrouveControle(this, Controles.GroupeTrigo, "LMDGroupBox2");
+  TrouveControle(this, Controles.Editeur, "Memo1");
+  TrouveControle(this, Controles.ModeAlgebrique, "Classique1");
+  TrouveControle(this, Controles.ModePolonaise, "Notationpolonaiseinverse1");
+  TrouveControle(this, Controles.BoutonAbandon, "BitBtnAbandonCalcul");
+  FControles = Controles;
+  FParticularites = Particularites;
+  RelieControles(Controles.BoutonAbandon);
+  TEditeur* editeur = Controles.Editeur;
+  connect(editeur, &QPlainTextEdit::textChanged, this,
+          [this, editeur] { Protege([this, editeur] { Memo1Change(editeur); }); });
+  QComboBox* decimales = Controles.Decimales;
+  connect(decimales, &QComboBox::editTextChanged, this, [this, decimales] {
+    Protege([this, decimales] { CBDecimalesChange(decimales); });
+    SuitDecimales();
+  });
+  Protege([this] { FormCreate(this); });
 }
 
 std::function<void()> TFicheCalcul::Gestionnaire(QObject* Controle) {
@@ -161,7 +193,7 @@ bool TFicheCalcul::eventFilter(QObject* Objet, QEvent* Evenement) {
       QChar c = t.at(0);
       bool echec = true;
       Protege([&] {
-        ToucheClavier(c);
+        FormKeyPress(this, c);
         echec = false;
       });
       // A routine that failed drops the character all the same.
@@ -174,11 +206,11 @@ bool TFicheCalcul::eventFilter(QObject* Objet, QEvent* Evenement) {
         // The repeat loop runs once the key has taken its press.
         QTimer::singleShot(0, this, [this] {
           FinSuiteDecimales();
-          Protege([this] { AppuiEffacement(); });
+          Protege([this] { BitBtnFlGMouseDown(FBoutonEffacement); });
         });
       break;
     case QEvent::MouseButtonRelease:
-      if (Objet == FBoutonEffacement) Protege([this] { RelacheEffacement(); });
+      if (Objet == FBoutonEffacement) Protege([this] { BitBtnFlGMouseUp(FBoutonEffacement); });
       break;
     default:
       break;
@@ -192,8 +224,50 @@ void TFicheCalcul::CurseursCalcul() {
 
 void TFicheCalcul::CurseursNormaux() { CurseursFenetre(this, TCurseur::Defaut); }
 
+void TFicheCalcul::showEvent(QShowEvent* Evenement) {
+  QMainWindow::showEvent(Evenement);
+  if (!Evenement->spontaneous()) Protege([this] { FormActivate(this); });
+}
+
+void TFicheCalcul::FormCreate(QObject*) {
+  DefinitFichierAide(CheminTravail("ZentabAide.hlp"));
+  CentreEtRemplitDecimales(FControles.Decimales);
+}
+
+void TFicheCalcul::FormActivate(QObject*) {
+  FControles.ModePolonaise->setChecked(FParticularites.Polonaise);
+  FControles.ModeAlgebrique->setChecked(!FParticularites.Polonaise);
+  ChargeOptions();
+  Precision() = Parametres.NbDecimales + 9;
+  Etat = EtatInitial;
+  FControles.ToucheParDefaut->setFocus();
+}
+
+// A handler still running when the window closes ends without touching freed
+// objects: the window's numbers live as long as the window.
+void TFicheCalcul::FormClose(QObject*) {
+  ArretRepetition = true;
+  if (FicheInit) FicheInit->close();
+}
+
+void TFicheCalcul::CBDecimalesChange(QObject*) {
+  const int32_t ancien = Parametres.NbDecimales;
+  const int32_t n = LitDecimales();
+  Parametres.NbDecimales = n;
+  Precision() = n + 9;
+  if (n < ancien && (FParticularites.ArrondiSansTexte || EditeurValide)) {
+    ArronditDecimales(Nombre(), n);
+    FControles.Editeur->SetText(Nombre().VersChaineArrondie(n));
+  }
+}
+
+void TFicheCalcul::Button0Click(QObject* Sender) {
+  ToucheChiffre(Tag(Sender));
+  FControles.Editeur->setFocus();
+}
+
 void TFicheCalcul::ChargeOptions() {
-  const TControlesOptions& c = FOptions;
+  const TControlesCadre& c = FControles;
   c.NonArrondi->setChecked(Parametres.ArrondiMinimum);
   c.Decimales->setEditText(QString::number(Parametres.NbDecimales));
   SuitDecimales();
@@ -225,7 +299,7 @@ void TFicheCalcul::PlaceFenetresSecondaires() {
 }
 
 int32_t TFicheCalcul::LitDecimales() const {
-  const int32_t n = StrToInt(TexteUtf8(FOptions.Decimales->currentText()));
+  const int32_t n = StrToInt(TexteUtf8(FControles.Decimales->currentText()));
   if (n < 0 || n > MaxDecimales)
     throw Exception("Le nombre de décimales doit être compris entre 0 et " +
                     std::to_string(MaxDecimales));
@@ -233,7 +307,7 @@ int32_t TFicheCalcul::LitDecimales() const {
 }
 
 void TFicheCalcul::SuitDecimales() {
-  QComboBox* c = FOptions.Decimales;
+  QComboBox* c = FControles.Decimales;
   int32_t n;
   try {
     n = LitDecimales();
@@ -254,29 +328,47 @@ void TFicheCalcul::ArronditDecimales(TMultiPrec& Nombre, int32_t n) {
   FSuiteDecimales = true;
 }
 
-void TFicheCalcul::ArrondiMinimumDepuisControle() {
-  Parametres.ArrondiMinimum = FOptions.NonArrondi->isChecked();
+void TFicheCalcul::ChBNonArrondiClick(QObject*) {
+  Parametres.ArrondiMinimum = FControles.NonArrondi->isChecked();
 }
 
-void TFicheCalcul::UniteAngleDepuisControles() {
-  if (FOptions.Radian->isChecked()) Parametres.UniteAngle = 0;
-  else if (FOptions.Degre->isChecked()) Parametres.UniteAngle = 1;
+void TFicheCalcul::RBTrigoClick(QObject*) {
+  if (FControles.Radian->isChecked()) Parametres.UniteAngle = 0;
+  else if (FControles.Degre->isChecked()) Parametres.UniteAngle = 1;
 }
 
-void TFicheCalcul::HyperboliqueDepuisControle() {
-  Parametres.TrigoHyperbolique = FOptions.Hyperbolique->isChecked();
+void TFicheCalcul::CBHyperboliqueClick(QObject*) {
+  Parametres.TrigoHyperbolique = FControles.Hyperbolique->isChecked();
   ActiveGroupeTrigo();
 }
 
 void TFicheCalcul::ActiveGroupeTrigo() {
-  const bool actif = !FOptions.Hyperbolique->isChecked();
-  FOptions.Radian->setEnabled(actif);
-  FOptions.Degre->setEnabled(actif);
-  FOptions.GroupeTrigo->setEnabled(actif);
+  const bool actif = !FControles.Hyperbolique->isChecked();
+  FControles.Radian->setEnabled(actif);
+  FControles.Degre->setEnabled(actif);
+  FControles.GroupeTrigo->setEnabled(actif);
 }
 
-void TFicheCalcul::MontreApropos() {
+void TFicheCalcul::Apropos1Click(QObject*) {
   if (FicheApropos) MontreModal(FicheApropos);
+}
+
+void TFicheCalcul::BitBtnAideClick(QObject*) { OuvreAide("Sommaire de l'aide"); }
+
+void TFicheCalcul::BitBtnAbandonCalculClick(QObject*) { FControles.Editeur->setFocus(); }
+
+void TFicheCalcul::PasseAuMode(QWidget* Autre, int32_t Mode) {
+  Parametres.ModeAlgebrique = Mode;
+  Autre->move(pos());
+  Autre->show();
+  hide();
+}
+
+void TFicheCalcul::BasculeBezout(QAction* Mien, QAction* Autre) {
+  const bool coche = !Mien->isChecked();
+  Mien->setChecked(coche);
+  Autre->setChecked(coche);
+  Parametres.AfficheBezout = coche;
 }
 
 bool TFicheCalcul::MontreFacteursPremiers(TMultiPrec& x, int32_t D) {
@@ -287,11 +379,11 @@ bool TFicheCalcul::MontreFacteursPremiers(TMultiPrec& x, int32_t D) {
   return true;
 }
 
-void TFicheCalcul::CopieEditeur() {
-  EcritPressePapier(FOptions.Editeur->Text());
+void TFicheCalcul::Copier1Click(QObject*) {
+  EcritPressePapier(FControles.Editeur->Text());
 }
 
-void TFicheCalcul::ColleDansEditeur() {
+void TFicheCalcul::BitBtnCollerClick(QObject*) {
   std::string texte;
   try {
     std::string t = LitPressePapier();
@@ -302,7 +394,7 @@ void TFicheCalcul::ColleDansEditeur() {
   } catch (...) {
     throw Exception("Le presse-papier ne contient pas un nombre en multiprécision");
   }
-  FOptions.Editeur->SetText(texte);
+  FControles.Editeur->SetText(texte);
 }
 
 void TFicheCalcul::closeEvent(QCloseEvent* Evenement) {
@@ -315,7 +407,7 @@ void TFicheCalcul::closeEvent(QCloseEvent* Evenement) {
   FFermetureDemandee = false;
   if (!FFerme) {
     FFerme = true;
-    Protege([this] { Fermeture(); });
+    Protege([this] { FormClose(this); });
   }
   QMainWindow::closeEvent(Evenement);
 }

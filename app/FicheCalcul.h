@@ -1,6 +1,7 @@
-// What the two calculator windows share as a frame: the key preview, the
-// binding of the layout's controls to their handlers, the calculation
-// cursors and a close that waits for a running calculation to unwind.
+// What the two calculator windows share as a frame: their making, the key
+// preview and the binding of the layout's controls to their handlers, the
+// handlers of the options, menus and editor editing, the calculation cursors
+// and a close that waits for a running calculation to unwind.
 #pragma once
 
 #include <QMainWindow>
@@ -11,21 +12,52 @@
 #include "Multiprecision.h"
 
 class QAbstractButton;
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QRadioButton;
 class TEditeur;
 
-// The option controls of a calculator window, which mirror the settings.
-struct TControlesOptions {
-  QCheckBox* NonArrondi = nullptr;     // "Arrondi minimum"
-  QComboBox* Decimales = nullptr;
+// The controls of a calculator window that the frame works: the option
+// controls, which mirror the settings, the editor, the two items of the
+// "Mode" menu, the abandon button and the key that takes the focus at each
+// showing. Those that both layouts name alike are found by their names.
+struct TControlesCadre {
   QRadioButton* Radian = nullptr;
   QRadioButton* Degre = nullptr;
-  QCheckBox* Hyperbolique = nullptr;   // "Trigo hyperbolique"
-  QGroupBox* GroupeTrigo = nullptr;    // the angle group
-  TEditeur* Editeur = nullptr;
+  QWidget* ToucheParDefaut = nullptr;
+  QCheckBox* NonArrondi = nullptr;     // ChBNonArrondi, "Arrondi minimum"
+  QComboBox* Decimales = nullptr;      // CBDecimales
+  QCheckBox* Hyperbolique = nullptr;   // CBHyperbolique, "Trigo hyperbolique"
+  QGroupBox* GroupeTrigo = nullptr;    // LMDGroupBox2, the angle group
+  TEditeur* Editeur = nullptr;         // Memo1
+  QAction* ModeAlgebrique = nullptr;   // Classique1
+  QAction* ModePolonaise = nullptr;    // Notationpolonaiseinverse1
+  QWidget* BoutonAbandon = nullptr;    // BitBtnAbandonCalcul
+};
+
+// How a deletion in the editor reads the window's number again from the
+// shortened text.
+enum class TRelecture {
+  // The editor takes the text, then the number is read from it; a failure
+  // is ignored.
+  EcritPuisLit,
+  // The number is read first; only when that succeeds the editor takes it.
+  LitPuisEcrit,
+  // A text that is not empty is read first and a failure reported, the
+  // editor keeping its text; then the editor takes it.
+  LitEtSignale,
+};
+
+// What the frame's handlers do differently in the two windows.
+struct TParticularites {
+  bool Polonaise = false;  // the window's mode, checked in its "Mode" menu
+  TRelecture RetourArriere = TRelecture::EcritPuisLit;  // Backspace
+  TRelecture EffaceDernier = TRelecture::EcritPuisLit;  // delete-last key, 2 characters or more
+  // Lowering the decimals rounds the window's number also when the editor
+  // is empty.
+  bool ArrondiSansTexte = false;
 };
 
 // Highest number of decimals shown.
@@ -45,6 +77,23 @@ public:
   enum : int32_t { csVirgule = -1, csPi = -40 };
   // Characters of the keyboard maps that type no sign.
   enum : char16_t { carRetourArriere = 8, carTabulation = 9, carEntree = 13, carSuppression = 127 };
+  // The value of Etat at each showing; the others are each window's.
+  enum : int32_t { EtatInitial = 10 };
+
+  // Input state (each window's values).
+  int32_t Etat = EtatInitial;
+  // Ends the delete-last key's repeat.
+  bool ArretRepetition = false;
+  // The editor holds text (the key Parts also set it).
+  bool EditeurValide = false;
+
+  // The digit (0 to 9), comma and pi keys.
+  virtual void ToucheChiffre(int32_t Code) = 0;
+  // Backspace: the character before the caret goes; delete-last key: the
+  // last one, and a space it leaves at the end. Each reads the window's
+  // number again.
+  void EffaceAuCurseur();
+  void EffaceDernier();
 
   // Calculations of this window under way (hourglass cursors shown).
   int CalculsEnCours() const { return FCalculsEnCours; }
@@ -57,27 +106,55 @@ public:
   // Default cursor on every control of the window.
   void CurseursNormaux();
 
+public slots:
+  // Lifecycle, options and menus.
+  virtual void FormCreate(QObject* Sender = nullptr);
+  virtual void FormActivate(QObject* Sender = nullptr);
+  virtual void FormClose(QObject* Sender = nullptr);
+  void CBDecimalesChange(QObject* Sender = nullptr);
+  void ChBNonArrondiClick(QObject* Sender = nullptr);
+  void RBTrigoClick(QObject* Sender = nullptr);
+  void CBHyperboliqueClick(QObject* Sender = nullptr);
+  void Copier1Click(QObject* Sender = nullptr);
+  void BitBtnCollerClick(QObject* Sender = nullptr);
+  void BitBtnAideClick(QObject* Sender = nullptr);
+  void Apropos1Click(QObject* Sender = nullptr);
+  void BitBtnAbandonCalculClick(QObject* Sender = nullptr);
+  // The digit, comma and pi keys.
+  void Button0Click(QObject* Sender = nullptr);
+
+  // Editor editing and keyboard.
+  void FormKeyPress(QObject* Sender, QChar& Key);
+  void BitBtnFlGClick(QObject* Sender = nullptr);
+  void BitBtnFlGMouseDown(QObject* Sender = nullptr);
+  void BitBtnFlGMouseUp(QObject* Sender = nullptr);
+  void Memo1Change(QObject* Sender = nullptr);
+
 protected:
+  // The window's whole making once its layout is built: the frame, the
+  // controls bound to their handlers, then FormCreate. Controles gives the
+  // radio buttons and the default key; a control that the frame needs and
+  // the layout lacks makes it fail (std::logic_error).
+  void Construit(TControlesCadre Controles, const TParticularites& Particularites);
   // Called once the layout is built: fixed size and frame of the window.
   void PrepareFenetre();
   // Creation: the window centred on the screen, the decimals list filled
   // with "0" to "5000" (its text kept).
   void CentreEtRemplitDecimales(QComboBox* Decimales);
-  // Then binds the controls that carry an "OnClick" property to the
-  // handler of that name, installs the key preview and the menu shortcuts.
-  // A control naming a handler that the window lacks makes it fail
+  // Binds the controls that carry an "OnClick" property to the handler of
+  // that name, installs the key preview and the menu shortcuts. A control
+  // naming a handler that the window lacks makes it fail
   // (std::logic_error): the window is not made.
   void RelieControles(QWidget* BoutonAbandon);
-  // Key preview: the character typed in any control of the window; setting
-  // it to the null character drops it.
-  virtual void ToucheClavier(QChar& Key) = 0;
-  // Mouse press and release on the delete-last key.
-  virtual void AppuiEffacement() = 0;
-  virtual void RelacheEffacement() = 0;
-  // The window's own close handler.
-  virtual void Fermeture() = 0;
 
-  // Shared parts of the option and menu handlers.
+  // The window's number (the algebraic current number, or p0) and its
+  // working precision.
+  virtual TMultiPrec& Nombre() = 0;
+  virtual int32_t& Precision() = 0;
+  // The keyboard's characters that only this window knows (after digits,
+  // comma and Backspace).
+  virtual void ToucheCaractere(char16_t Caractere) = 0;
+
   // Activation: option controls from the settings, this window's abandon
   // button to the library, the secondary windows placed relative to it.
   void ChargeOptions();
@@ -96,23 +173,24 @@ protected:
   void ArronditDecimales(TMultiPrec& Nombre, int32_t n);
   // Any other handler of the window ends such a run.
   void FinSuiteDecimales() { FSuiteDecimales = false; }
-  void ArrondiMinimumDepuisControle();
-  void UniteAngleDepuisControles();
-  void HyperboliqueDepuisControle();
   // The angle group and its buttons are enabled when hyperbolic is off.
   void ActiveGroupeTrigo();
-  void MontreApropos();
+  // The mode switch: Autre, the other calculator window, shown at this one's
+  // place for the mode Mode; this one hidden.
+  void PasseAuMode(QWidget* Autre, int32_t Mode);
+  // The Bezout option: this window's item Mien inverted, the other window's
+  // item Autre and the setting following it.
+  static void BasculeBezout(QAction* Mien, QAction* Autre);
   // The prime-factor key on the window's number x: x rounded to the D
   // decimals shown, factorised, and the factorisation window shown; false,
   // nothing shown, when x is not an integer above 0.
   bool MontreFacteursPremiers(TMultiPrec& x, int32_t D);
-  void CopieEditeur();
-  void ColleDansEditeur();
 
-  TControlesOptions FOptions;
+  TControlesCadre FControles;
 
   bool eventFilter(QObject* Objet, QEvent* Evenement) override;
   void closeEvent(QCloseEvent* Evenement) override;
+  void showEvent(QShowEvent* Evenement) override;
 
 private:
   friend class TCalculEnCours;
@@ -121,6 +199,12 @@ private:
   // when it names none.
   std::function<void()> Gestionnaire(QObject* Controle);
   void InstalleFiltre(QWidget* w);
+  // The editor := s (the caret then at Curseur when it is 0 or more), the
+  // window's number read again from s as Relecture says.
+  void RemplaceTexte(const QString& s, TRelecture Relecture, int Curseur = -1);
+  // The delete-last key's repeat until its release.
+  void RepeteEffacement();
+  TParticularites FParticularites;
   QPointer<QWidget> FBoutonAbandon;
   QWidget* FBoutonEffacement = nullptr;
   TMultiPrec FAvantDecimales;  // the number before the run of changes

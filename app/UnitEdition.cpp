@@ -55,27 +55,6 @@ void LitSansErreur(TMultiPrec& Nombre, const QString& s) {
   }
 }
 
-// The auto-repeat of the delete-last key: one deletion, the pending
-// messages, the delay, the pending messages again, until the release. It
-// also ends when the window is hidden (closed, or the mode switched), since
-// the key can then no longer be held, or destroyed.
-template <class TFiche>
-void RepeteEffacement(TFiche* Fiche) {
-  QPointer<TFiche> garde(Fiche);
-  // A release handled before the loop began (it starts once the key took
-  // its press) stops it after one turn.
-  Fiche->ArretRepetition =
-      !Fiche->BitBtnFlG->isDown() && QGuiApplication::mouseButtons() == Qt::NoButton;
-  for (;;) {
-    Fiche->EffaceDernier();
-    QCoreApplication::processEvents();
-    if (!garde) return;
-    Pause(DelaiRepetition);
-    QCoreApplication::processEvents();
-    if (!garde || Fiche->ArretRepetition || !Fiche->isVisible()) return;
-  }
-}
-
 // The caller's steps of the memory window, then its modal showing; true when
 // it ended with OK.
 bool MontreMemoires(const std::string& Titre, const std::string& BulleAbandon, int32_t Sens) {
@@ -94,51 +73,74 @@ const char* const BulleRappel = "Quitter sans rappeler la mémoire";
 
 }  // namespace
 
-// --- Algebraic window --------------------------------------------------------
+// --- Both windows -------------------------------------------------------------
 
-void TFicheNaive::FormKeyPress(QObject*, QChar& Key) {
+void TFicheCalcul::FormKeyPress(QObject*, QChar& Key) {
   if (HorsApercu(Key)) return;
   const char16_t c = Key.unicode();
-  switch (c) {
-    case carRetourArriere: EffaceAuCurseur(); break;
-    case '(': case ')': ToucheParenthese(c); break;
-    case '*': case '+': case '-': case '/': ToucheOperateur(c); break;
-    case ',': ToucheChiffre(csVirgule); break;
-    case '=': BEgalClick(nullptr); break;
-    default:
-      if (c >= '0' && c <= '9') ToucheChiffre(c - '0');
-      break;
-  }
+  if (c == carRetourArriere) EffaceAuCurseur();
+  else if (c == ',') ToucheChiffre(csVirgule);
+  else if (c >= '0' && c <= '9') ToucheChiffre(c - '0');
+  else ToucheCaractere(c);
   Key = QChar();
-  Memo1->setFocus();
+  FControles.Editeur->setFocus();
 }
 
-void TFicheNaive::EffaceAuCurseur() {
-  QString s = Memo1->toPlainText();
-  const int c = Memo1->SelStart();
-  int position = c;
-  if (c >= 1) position = SupprimeAvant(s, c);
-  if (!s.isEmpty()) ValeurCourante.AffecteChaine(TexteUtf8(s));
-  Memo1->SetText(TexteUtf8(s));
-  if (c >= 1) Memo1->SetSelStart(position);
+void TFicheCalcul::RemplaceTexte(const QString& s, TRelecture Relecture, int Curseur) {
+  TMultiPrec& x = Nombre();
+  if (Relecture == TRelecture::LitEtSignale && !s.isEmpty()) x.AffecteChaine(TexteUtf8(s));
+  if (Relecture == TRelecture::LitPuisEcrit) {
+    try {
+      x.AffecteChaine(TexteUtf8(s));
+    } catch (const std::exception&) {
+      return;
+    }
+  }
+  FControles.Editeur->SetText(TexteUtf8(s));
+  if (Curseur >= 0) FControles.Editeur->SetSelStart(Curseur);
+  if (Relecture == TRelecture::EcritPuisLit) LitSansErreur(x, s);
 }
 
-void TFicheNaive::EffaceDernier() {
-  const QString s = Memo1->toPlainText();
-  if (!AuPlusUnCaractere(s)) {
-    const QString t = SansDernier(s);
-    Memo1->SetText(TexteUtf8(t));
-    LitSansErreur(ValeurCourante, t);
-  } else {
-    Memo1->SetText(std::string());
-    LitSansErreur(ValeurCourante, QString());
+void TFicheCalcul::EffaceAuCurseur() {
+  QString s = FControles.Editeur->toPlainText();
+  const int c = FControles.Editeur->SelStart();
+  RemplaceTexte(s, FParticularites.RetourArriere, c >= 1 ? SupprimeAvant(s, c) : -1);
+}
+
+void TFicheCalcul::EffaceDernier() {
+  const QString s = FControles.Editeur->toPlainText();
+  if (AuPlusUnCaractere(s)) RemplaceTexte(QString(), TRelecture::EcritPuisLit);
+  else RemplaceTexte(SansDernier(s), FParticularites.EffaceDernier);
+}
+
+// The auto-repeat of the delete-last key: one deletion, the pending
+// messages, the delay, the pending messages again, until the release. It
+// also ends when the window is hidden (closed, or the mode switched), since
+// the key can then no longer be held, or destroyed.
+void TFicheCalcul::RepeteEffacement() {
+  QPointer<TFicheCalcul> garde(this);
+  // A release handled before the loop began (it starts once the key took
+  // its press) stops it after one turn.
+  auto* touche = qobject_cast<QAbstractButton*>(FBoutonEffacement);
+  ArretRepetition = !(touche && touche->isDown()) && QGuiApplication::mouseButtons() == Qt::NoButton;
+  for (;;) {
+    EffaceDernier();
+    QCoreApplication::processEvents();
+    if (!garde) return;
+    Pause(DelaiRepetition);
+    QCoreApplication::processEvents();
+    if (!garde || ArretRepetition || !isVisible()) return;
   }
 }
 
-void TFicheNaive::BitBtnFlGClick(QObject*) { Memo1->setFocus(); }
-void TFicheNaive::BitBtnFlGMouseDown(QObject*) { RepeteEffacement(this); }
-void TFicheNaive::BitBtnFlGMouseUp(QObject*) { ArretRepetition = true; }
-void TFicheNaive::Memo1Change(QObject*) { EditeurValide = !Memo1->toPlainText().isEmpty(); }
+void TFicheCalcul::BitBtnFlGClick(QObject*) { FControles.Editeur->setFocus(); }
+void TFicheCalcul::BitBtnFlGMouseDown(QObject*) { RepeteEffacement(); }
+void TFicheCalcul::BitBtnFlGMouseUp(QObject*) { ArretRepetition = true; }
+void TFicheCalcul::Memo1Change(QObject*) {
+  EditeurValide = !FControles.Editeur->toPlainText().isEmpty();
+}
+
+// --- Algebraic window --------------------------------------------------------
 
 void TFicheNaive::BitBtnCplusClick(QObject*) {
   if (!EditeurValide) return;
@@ -161,53 +163,6 @@ void TFicheNaive::BitBtnCMoinsClick(QObject*) {
 }
 
 // --- Reverse Polish window ---------------------------------------------------
-
-void TFichePolonaise::FormKeyPress(QObject*, QChar& Key) {
-  if (HorsApercu(Key)) return;
-  const char16_t c = Key.unicode();
-  switch (c) {
-    case carRetourArriere: EffaceAuCurseur(); break;
-    case carEntree: BitBtnEnterClick(nullptr); break;
-    case '*': case '+': case '-': case '/': ToucheFonction(c); break;
-    case ',': ToucheChiffre(csVirgule); break;
-    default:
-      if (c >= '0' && c <= '9') ToucheChiffre(c - '0');
-      break;
-  }
-  Key = QChar();
-  Memo1->setFocus();
-}
-
-void TFichePolonaise::EffaceAuCurseur() {
-  QString s = Memo1->toPlainText();
-  const int c = Memo1->SelStart();
-  int position = c;
-  if (c >= 1) position = SupprimeAvant(s, c);
-  Memo1->SetText(TexteUtf8(s));
-  if (c >= 1) Memo1->SetSelStart(position);
-  LitSansErreur(*Pile[0], s);
-}
-
-void TFichePolonaise::EffaceDernier() {
-  const QString s = Memo1->toPlainText();
-  if (!AuPlusUnCaractere(s)) {
-    const QString t = SansDernier(s);
-    try {
-      Pile[0]->AffecteChaine(TexteUtf8(t));
-    } catch (const std::exception&) {
-      return;
-    }
-    Memo1->SetText(TexteUtf8(t));
-  } else {
-    Memo1->SetText(std::string());
-    LitSansErreur(*Pile[0], QString());
-  }
-}
-
-void TFichePolonaise::BitBtnFlGClick(QObject*) { Memo1->setFocus(); }
-void TFichePolonaise::BitBtnFlGMouseDown(QObject*) { RepeteEffacement(this); }
-void TFichePolonaise::BitBtnFlGMouseUp(QObject*) { ArretRepetition = true; }
-void TFichePolonaise::Memo1Change(QObject*) { EditeurValide = !Memo1->toPlainText().isEmpty(); }
 
 void TFichePolonaise::BitBtnCplusClick(QObject*) {
   if (!EditeurValide) return;

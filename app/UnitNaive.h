@@ -24,15 +24,14 @@ public:
   ~TFicheNaive() override;
 
   // Key routines, shared by the buttons and the keyboard.
-  void ToucheChiffre(int32_t Code);
+  void ToucheChiffre(int32_t Code) override;
   void ToucheOperateur(int32_t Code);
   void ToucheParenthese(int32_t Code);
-  void EffaceAuCurseur();
-  void EffaceDernier();
 
   // Values of Etat.
   enum : int32_t {
-    etOperateur = 3, etResultat = 4, etSaisie = 5, etFonction = 6, etParenthese = 7, etInitial = 10
+    etOperateur = 3, etResultat = 4, etSaisie = 5, etFonction = 6, etParenthese = 7,
+    etInitial = EtatInitial
   };
   // Codes of the parenthesis keys (ToucheParenthese), which are their characters.
   enum : int32_t { csOuvrante = 40, csFermante = 41 };
@@ -41,31 +40,15 @@ public:
   enum : int32_t { cfConversion = 45, cfFacteursPremiers = 50 };
 
   int32_t PrecisionCalcul = 0;
-  int32_t Etat = etInitial;
-  bool ArretRepetition = false;
-  bool EditeurValide = false;
   TMultiPrec ValeurCourante;
   std::unique_ptr<TMPExpression> Expression;
 
 public slots:
-  // Lifecycle, options and menus.
-  void FormCreate(QObject* Sender = nullptr);
-  void FormActivate(QObject* Sender = nullptr);
-  void FormClose(QObject* Sender = nullptr);
-  void CBDecimalesChange(QObject* Sender = nullptr);
-  void ChBNonArrondiClick(QObject* Sender = nullptr);
-  void RBTrigoClick(QObject* Sender = nullptr);
-  void CBHyperboliqueClick(QObject* Sender = nullptr);
-  void Copier1Click(QObject* Sender = nullptr);
-  void BitBtnCollerClick(QObject* Sender = nullptr);
-  void BitBtnAideClick(QObject* Sender = nullptr);
-  void Apropos1Click(QObject* Sender = nullptr);
+  void FormCreate(QObject* Sender = nullptr) override;
   void Notationpolonaiseinverse1Click(QObject* Sender = nullptr);
   void PgcdAfficherlescoefficientsdeBezout1Click(QObject* Sender = nullptr);
-  void BitBtnAbandonCalculClick(QObject* Sender = nullptr);
 
   // Entry keys and evaluation.
-  void Button0Click(QObject* Sender = nullptr);
   void BitBtnplusClick(QObject* Sender = nullptr);
   void BOuvParClick(QObject* Sender = nullptr);
   void BEgalClick(QObject* Sender = nullptr);
@@ -74,21 +57,12 @@ public slots:
   void BitBtnArrClick(QObject* Sender = nullptr);
   // Function keys.
   void BitBtnCosClick(QObject* Sender = nullptr);
-
-  // Editor editing and keyboard.
-  void FormKeyPress(QObject* Sender, QChar& Key);
-  void BitBtnFlGClick(QObject* Sender = nullptr);
-  void BitBtnFlGMouseDown(QObject* Sender = nullptr);
-  void BitBtnFlGMouseUp(QObject* Sender = nullptr);
-  void Memo1Change(QObject* Sender = nullptr);
   // Memory keys.
   void BitBtnCplusClick(QObject* Sender = nullptr);
   void BitBtnCMoinsClick(QObject* Sender = nullptr);
 
 protected:
-  void showEvent(QShowEvent* Evenement) override;
-  void ToucheClavier(QChar& Key) override { FormKeyPress(this, Key); }
-  void AppuiEffacement() override { BitBtnFlGMouseDown(BitBtnFlG); }
-  void RelacheEffacement() override { BitBtnFlGMouseUp(BitBtnFlG); }
-  void Fermeture() override { FormClose(this); }
+  TMultiPrec& Nombre() override { return ValeurCourante; }
+  int32_t& Precision() override { return PrecisionCalcul; }
+  void ToucheCaractere(char16_t Caractere) override;
 };

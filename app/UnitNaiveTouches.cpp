@@ -139,9 +139,13 @@ void TFicheNaive::ToucheParenthese(int32_t Code) {
   Etat = etParenthese;
 }
 
-void TFicheNaive::Button0Click(QObject* Sender) {
-  ToucheChiffre(Tag(Sender));
-  Memo1->setFocus();
+void TFicheNaive::ToucheCaractere(char16_t c) {
+  switch (c) {
+    case '(': case ')': ToucheParenthese(c); break;
+    case '*': case '+': case '-': case '/': ToucheOperateur(c); break;
+    case '=': BEgalClick(nullptr); break;
+    default: break;
+  }
 }
 
 void TFicheNaive::BitBtnplusClick(QObject* Sender) {

@@ -1,7 +1,5 @@
 #include "UnitPolonaise.h"
 
-#include <QShowEvent>
-
 #include "Multiprecision.h"
 #include "Parametres.h"
 #include "Platform.h"
@@ -10,77 +8,21 @@
 
 TFichePolonaise::TFichePolonaise(QWidget* Parent) : TFicheCalcul(Parent) {
   setupUi(this);
-  PrepareFenetre();
-  FOptions = {ChBNonArrondi, CBDecimales, RBRadian, RBDegre, CBHyperbolique, LMDGroupBox2, Memo1};
-  RelieControles(BitBtnAbandonCalcul);
-  connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { Protege([this] { Memo1Change(Memo1); }); });
-  connect(CBDecimales, &QComboBox::editTextChanged, this, [this] {
-    Protege([this] { CBDecimalesChange(CBDecimales); });
-    SuitDecimales();
-  });
-  Protege([this] { FormCreate(this); });
+  // The delete-last key leaves a text that is not a number in place; lowering
+  // the decimals leaves an empty editor empty.
+  Construit({RBRadian, RBDegre, BitBtnEnter}, {true, TRelecture::EcritPuisLit, TRelecture::LitPuisEcrit, false});
 }
 
 TFichePolonaise::~TFichePolonaise() = default;
 
-void TFichePolonaise::showEvent(QShowEvent* Evenement) {
-  TFicheCalcul::showEvent(Evenement);
-  if (!Evenement->spontaneous()) Protege([this] { FormActivate(this); });
-}
+TMultiPrec& TFichePolonaise::Nombre() { return *Pile[0]; }
+int32_t& TFichePolonaise::Precision() { return PrecisionTravail; }
 
-void TFichePolonaise::FormCreate(QObject*) {
-  DefinitFichierAide(CheminTravail("ZentabAide.hlp"));
-  CentreEtRemplitDecimales(CBDecimales);
-}
-
-void TFichePolonaise::FormActivate(QObject*) {
-  Notationpolonaiseinverse1->setChecked(true);
-  Classique1->setChecked(false);
-  ChargeOptions();
-  PrecisionTravail = Parametres.NbDecimales + 9;
-  Etat = EtatInitial;
-  BitBtnEnter->setFocus();
-}
-
-void TFichePolonaise::FormClose(QObject*) {
-  ArretRepetition = true;
-  if (FicheInit) FicheInit->close();
-}
-
-void TFichePolonaise::CBDecimalesChange(QObject*) {
-  const int32_t ancien = Parametres.NbDecimales;
-  const int32_t n = LitDecimales();
-  Parametres.NbDecimales = n;
-  PrecisionTravail = n + 9;
-  if (n < ancien && EditeurValide) {
-    ArronditDecimales(*Pile[0], n);
-    Memo1->SetText(Pile[0]->VersChaineArrondie(n));
-  }
-}
-
-void TFichePolonaise::ChBNonArrondiClick(QObject*) { ArrondiMinimumDepuisControle(); }
-void TFichePolonaise::RBTrigoClick(QObject*) { UniteAngleDepuisControles(); }
-void TFichePolonaise::CBHyperboliqueClick(QObject*) { HyperboliqueDepuisControle(); }
-void TFichePolonaise::Copier1Click(QObject*) { CopieEditeur(); }
-void TFichePolonaise::BitBtnCollerClick(QObject*) { ColleDansEditeur(); }
-void TFichePolonaise::BitBtnAideClick(QObject*) { OuvreAide("Sommaire de l'aide"); }
-void TFichePolonaise::Apropos1Click(QObject*) { MontreApropos(); }
-
-void TFichePolonaise::Classique1Click(QObject*) {
-  Parametres.ModeAlgebrique = 1;
-  FicheNaive->move(pos());
-  FicheNaive->show();
-  hide();
-}
+void TFichePolonaise::Classique1Click(QObject*) { PasseAuMode(FicheNaive, 1); }
 
 void TFichePolonaise::PgcdAffichecoefdeBezout1Click(QObject*) {
-  const bool coche = !PgcdAffichecoefdeBezout1->isChecked();
-  PgcdAffichecoefdeBezout1->setChecked(coche);
-  FicheNaive->PgcdAfficherlescoefficientsdeBezout1->setChecked(coche);
-  Parametres.AfficheBezout = coche;
+  BasculeBezout(PgcdAffichecoefdeBezout1, FicheNaive->PgcdAfficherlescoefficientsdeBezout1);
 }
-
-void TFichePolonaise::BitBtnAbandonCalculClick(QObject*) { Memo1->setFocus(); }
 
 // --- Stack movements and the push --------------------------------------------
 

@@ -27,40 +27,20 @@ public:
   // Pushes the editor's number.
   void Empile();
   // Key routines, shared by the buttons and the keyboard.
-  void ToucheChiffre(int32_t Code);
+  void ToucheChiffre(int32_t Code) override;
   void ToucheFonction(int32_t Code);
-  void EffaceAuCurseur();
-  void EffaceDernier();
 
   // Values of Etat.
-  enum : int32_t { EtatSaisie = 1, EtatEmpile = 2, EtatResultat = 3, EtatInitial = 10 };
+  enum : int32_t { EtatSaisie = 1, EtatEmpile = 2, EtatResultat = 3 };
   // Codes of the function keys (ToucheFonction) that are not in the table of
   // functions.
   enum : int32_t { cfConversion = -45, cfFacteursPremiers = -50 };
 
-  bool ArretRepetition = false;
-  bool EditeurValide = false;
-  int32_t Etat = EtatInitial;
-
 public slots:
-  // Lifecycle, options and menus.
-  void FormCreate(QObject* Sender = nullptr);
-  void FormActivate(QObject* Sender = nullptr);
-  void FormClose(QObject* Sender = nullptr);
-  void CBDecimalesChange(QObject* Sender = nullptr);
-  void ChBNonArrondiClick(QObject* Sender = nullptr);
-  void RBTrigoClick(QObject* Sender = nullptr);
-  void CBHyperboliqueClick(QObject* Sender = nullptr);
-  void Copier1Click(QObject* Sender = nullptr);
-  void BitBtnCollerClick(QObject* Sender = nullptr);
-  void BitBtnAideClick(QObject* Sender = nullptr);
-  void Apropos1Click(QObject* Sender = nullptr);
   void Classique1Click(QObject* Sender = nullptr);
   void PgcdAffichecoefdeBezout1Click(QObject* Sender = nullptr);
-  void BitBtnAbandonCalculClick(QObject* Sender = nullptr);
 
   // Stack and entry keys.
-  void Button0Click(QObject* Sender = nullptr);
   void BitBtnEnterClick(QObject* Sender = nullptr);
   void BitBtnClearClick(QObject* Sender = nullptr);
   void BitBtnEchxyClick(QObject* Sender = nullptr);
@@ -70,23 +50,14 @@ public slots:
   void BitBtnArrClick(QObject* Sender = nullptr);
   // Operator and function keys.
   void BitBtnplusClick(QObject* Sender = nullptr);
-
-  // Editor editing and keyboard.
-  void FormKeyPress(QObject* Sender, QChar& Key);
-  void BitBtnFlGClick(QObject* Sender = nullptr);
-  void BitBtnFlGMouseDown(QObject* Sender = nullptr);
-  void BitBtnFlGMouseUp(QObject* Sender = nullptr);
-  void Memo1Change(QObject* Sender = nullptr);
   // Memory keys.
   void BitBtnCplusClick(QObject* Sender = nullptr);
   void BitBtnCMoinsClick(QObject* Sender = nullptr);
 
 protected:
-  void showEvent(QShowEvent* Evenement) override;
-  void ToucheClavier(QChar& Key) override { FormKeyPress(this, Key); }
-  void AppuiEffacement() override { BitBtnFlGMouseDown(BitBtnFlG); }
-  void RelacheEffacement() override { BitBtnFlGMouseUp(BitBtnFlG); }
-  void Fermeture() override { FormClose(this); }
+  TMultiPrec& Nombre() override;
+  int32_t& Precision() override;
+  void ToucheCaractere(char16_t Caractere) override;
 
 private:
   // The body of ToucheFonction.

@@ -100,9 +100,12 @@ void TFichePolonaise::ToucheChiffre(int32_t Code) {
   }
 }
 
-void TFichePolonaise::Button0Click(QObject* Sender) {
-  ToucheChiffre(Tag(Sender));
-  Memo1->setFocus();
+void TFichePolonaise::ToucheCaractere(char16_t c) {
+  switch (c) {
+    case carEntree: BitBtnEnterClick(nullptr); break;
+    case '*': case '+': case '-': case '/': ToucheFonction(c); break;
+    default: break;
+  }
 }
 
 // --- Push, clear, stack movements, rounding ----------------------------------

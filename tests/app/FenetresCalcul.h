@@ -190,13 +190,17 @@ public:
   }
 
 protected:
-  void ToucheClavier(QChar&) override {}
-  void AppuiEffacement() override {}
-  void RelacheEffacement() override {}
-  void Fermeture() override {
+  void ToucheChiffre(int32_t) override {}
+  void ToucheCaractere(char16_t) override {}
+  TMultiPrec& Nombre() override { return FNombre; }
+  int32_t& Precision() override { return FPrecision; }
+  void FormActivate(QObject*) override {}
+  void FormClose(QObject*) override {
     if (FFermetureEnEchec) throw std::runtime_error("Fermeture impossible");
   }
 
 private:
   bool FFermetureEnEchec;
+  TMultiPrec FNombre;
+  int32_t FPrecision = 0;
 };
