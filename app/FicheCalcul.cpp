@@ -371,6 +371,12 @@ void TFicheCalcul::BasculeBezout(QAction* Mien, QAction* Autre) {
   Parametres.AfficheBezout = coche;
 }
 
+bool TFicheCalcul::MontreConversion(int32_t& Sens) {
+  if (MontreModal(FicheConversion) != mrOk) return false;
+  Sens = FicheConversion->Sens;
+  return true;
+}
+
 bool TFicheCalcul::MontreFacteursPremiers(TMultiPrec& x, int32_t D) {
   x.Arrondit(D);
   if (!x.EstEntier() || x.Signe() <= 0) return false;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "FonctionsCalcul.h"
 #include "Multiprecision.h"
 
 class QAbstractButton;
@@ -185,6 +186,16 @@ protected:
   // decimals shown, factorised, and the factorisation window shown; false,
   // nothing shown, when x is not an integer above 0.
   bool MontreFacteursPremiers(TMultiPrec& x, int32_t D);
+  // The radian/degree key: the conversion dialog shown modally; when it ends
+  // with OK, Convertit receives the factor of the direction chosen at the
+  // working precision P. Its failures but an abandon become
+  // TErreur(MsgConversion).
+  template <class TErreur, class FConvertit>
+  void Conversion(int32_t P, FConvertit&& Convertit) {
+    int32_t sens = 0;
+    if (!MontreConversion(sens)) return;
+    SaufAbandon<TErreur>([&] { Convertit(FacteurConversion(sens, P)); }, MsgConversion);
+  }
 
   TControlesCadre FControles;
 
@@ -199,6 +210,9 @@ private:
   // when it names none.
   std::function<void()> Gestionnaire(QObject* Controle);
   void InstalleFiltre(QWidget* w);
+  // The conversion dialog shown modally; true, with its direction, when it
+  // ended with OK.
+  static bool MontreConversion(int32_t& Sens);
   // The editor := s (the caret then at Curseur when it is 0 or more), the
   // window's number read again from s as Relecture says.
   void RemplaceTexte(const QString& s, TRelecture Relecture, int Curseur = -1);

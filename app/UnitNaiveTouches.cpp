@@ -258,36 +258,24 @@ void TFicheNaive::BitBtnCosClick(QObject* Sender) {
       };
       if (f.Genre == TGenre::Entiere) FonctionEntiere<Exception_Cos>(f, x, D, applique);
       else applique();
-    } else {
-      switch (code) {
-        case cfConversion: {
-          if (MontreModal(FicheConversion) != mrOk) break;
-          SaufAbandon<Exception_Cos>([&] {
-            const TMultiPrec facteur = FacteurConversion(FicheConversion->Sens, P);
-            // The converted value enters the expression as the editor shows
-            // it: in place of the last operand, or after a closing parenthesis
-            // in place of the whole expression, whose value it then is.
-            const int32_t debut = DebutDernierOperande(*Expression);
-            if (parenthese && debut >= 0) {
-              MultiplieOperande(*Expression, debut, facteur);
-              evalueTout();
-              RemplaceParNombre(*Expression, 0, x.VersChaineArrondie(D));
-            } else {
-              x.Multiplie(x, facteur);
-              x.Arrondit(P);
-              if (debut >= 0) RemplaceParNombre(*Expression, debut, x.VersChaineArrondie(D));
-            }
-          }, MsgConversion);
-          break;
+    } else if (code == cfConversion) {
+      Conversion<Exception_Cos>(P, [&](const TMultiPrec& facteur) {
+        // The converted value enters the expression as the editor shows
+        // it: in place of the last operand, or after a closing parenthesis
+        // in place of the whole expression, whose value it then is.
+        const int32_t debut = DebutDernierOperande(*Expression);
+        if (parenthese && debut >= 0) {
+          MultiplieOperande(*Expression, debut, facteur);
+          evalueTout();
+          RemplaceParNombre(*Expression, 0, x.VersChaineArrondie(D));
+        } else {
+          x.Multiplie(x, facteur);
+          x.Arrondit(P);
+          if (debut >= 0) RemplaceParNombre(*Expression, debut, x.VersChaineArrondie(D));
         }
-
-        case cfFacteursPremiers:
-          if (!MontreFacteursPremiers(x, D)) throw Exception_Cos(MsgFacteursPremiers);
-          break;
-
-        default:
-          break;
-      }
+      });
+    } else if (code == cfFacteursPremiers) {
+      if (!MontreFacteursPremiers(x, D)) throw Exception_Cos(MsgFacteursPremiers);
     }
     Memo1->SetText(x.VersChaineArrondie(D));
     Etat = etFonction;

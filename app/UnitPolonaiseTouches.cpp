@@ -229,26 +229,13 @@ void TFichePolonaise::CalculeFonction(int32_t Code) {
       if (f.Genre == TGenre::Exacte && !minimal) p0.Arrondit(P);
       DescendPile();
     }
-  } else {
-    switch (Code) {
-      case cfConversion:
-        if (MontreModal(FicheConversion) == mrOk) {
-          SaufAbandon<Exception_Fonc>(
-              [&] {
-                p0.Multiplie(p0, FacteurConversion(FicheConversion->Sens, P));
-                p0.Arrondit(P);
-              },
-              MsgConversion);
-        }
-        break;
-
-      case cfFacteursPremiers:
-        if (!MontreFacteursPremiers(p0, D)) throw Exception_Fonc(MsgFacteursPremiers);
-        break;
-
-      default:
-        break;
-    }
+  } else if (Code == cfConversion) {
+    Conversion<Exception_Fonc>(P, [&](const TMultiPrec& facteur) {
+      p0.Multiplie(p0, facteur);
+      p0.Arrondit(P);
+    });
+  } else if (Code == cfFacteursPremiers) {
+    if (!MontreFacteursPremiers(p0, D)) throw Exception_Fonc(MsgFacteursPremiers);
   }
 
   Memo1->SetText(p0.VersChaineArrondie(D));

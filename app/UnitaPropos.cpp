@@ -31,6 +31,26 @@ void TFicheApropos::FormCreate(QObject*) {
 
 void TFicheApropos::Button1Click(QObject*) { done(mrOk); }
 
+namespace {
+
+struct TPolice {
+  QString Famille;
+  int Taille;  // in pixels
+  bool Gras;
+};
+
+void Ecrit(QPainter& p, const QRect& Cadre, const TPolice& Police, const QColor& Couleur,
+           Qt::Alignment Alignement, const QString& Texte) {
+  QFont f(Police.Famille);
+  f.setPixelSize(Police.Taille);
+  f.setBold(Police.Gras);
+  p.setFont(f);
+  p.setPen(Couleur);
+  p.drawText(Cadre, Alignement, Texte);
+}
+
+}  // namespace
+
 QPixmap TFicheApropos::Dessin() {
   constexpr int L = 281, H = 153;
   QPixmap image(L, H);
@@ -77,35 +97,22 @@ QPixmap TFicheApropos::Dessin() {
   p.drawPath(pi);
 
   // Name and a few digits.
-  QFont titre(QStringLiteral("DejaVu Sans"));
-  titre.setPixelSize(24);
-  titre.setBold(true);
-  p.setFont(titre);
-  p.setPen(QColor(0xff, 0xff, 0xff));
-  p.drawText(QRect(118, 30, 160, 30), Qt::AlignLeft | Qt::AlignVCenter,
-             QStringLiteral("Numerelle"));
-  QFont sous(QStringLiteral("DejaVu Sans"));
-  sous.setPixelSize(12);
-  p.setFont(sous);
-  p.setPen(QColor(0xc8, 0xd4, 0xff));
-  p.drawText(QRect(120, 60, 158, 18), Qt::AlignLeft | Qt::AlignVCenter,
-             QStringLiteral("calcul multiprécision"));
-  QFont mono(QStringLiteral("DejaVu Sans Mono"));
-  mono.setPixelSize(12);
-  mono.setBold(true);
-  p.setFont(mono);
-  p.setPen(QColor(0xf2, 0xc2, 0x3a));
-  p.drawText(QRect(120, 86, 158, 16), Qt::AlignLeft | Qt::AlignVCenter,
-             QStringLiteral("3,14159 26535 89793"));
-  p.drawText(QRect(120, 104, 158, 16), Qt::AlignLeft | Qt::AlignVCenter,
-             QStringLiteral("e = 2,71828 18284"));
+  const QColor or_(0xf2, 0xc2, 0x3a), bleu(0xc8, 0xd4, 0xff);
+  const QString sans = QStringLiteral("DejaVu Sans"), mono = QStringLiteral("DejaVu Sans Mono");
+  const Qt::Alignment gauche = Qt::AlignLeft | Qt::AlignVCenter;
+  Ecrit(p, {118, 30, 160, 30}, {sans, 24, true}, QColor(0xff, 0xff, 0xff), gauche,
+        TexteQt(TitreApplication()));
+  Ecrit(p, {120, 60, 158, 18}, {sans, 12, false}, bleu, gauche,
+        QStringLiteral("calcul multiprécision"));
+  Ecrit(p, {120, 86, 158, 16}, {mono, 12, true}, or_, gauche,
+        QStringLiteral("3,14159 26535 89793"));
+  Ecrit(p, {120, 104, 158, 16}, {mono, 12, true}, or_, gauche,
+        QStringLiteral("e = 2,71828 18284"));
 
-  p.setPen(QPen(QColor(0xf2, 0xc2, 0x3a), 1));
+  p.setPen(QPen(or_, 1));
   p.drawLine(18, 132, L - 18, 132);
-  p.setFont(sous);
-  p.setPen(QColor(0xc8, 0xd4, 0xff));
-  p.drawText(QRect(0, 134, L, 18), Qt::AlignCenter,
-             QStringLiteral("jusqu'à 5000 décimales"));
+  Ecrit(p, {0, 134, L, 18}, {sans, 12, false}, bleu, Qt::AlignCenter,
+        QStringLiteral("jusqu'à 5000 décimales"));
   p.end();
   return image;
 }

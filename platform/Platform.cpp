@@ -202,7 +202,7 @@ std::string TexteUtf8(const QString& Texte) { return Texte.toUtf8().toStdString(
 void DefinitCrochetModal(TCrochetModal crochet) { CrochetModal = std::move(crochet); }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
-  setApplicationName(QStringLiteral("Numerelle"));
+  setApplicationName(TexteQt(TitreApplication()));
   // The layouts name the Windows font; the nearest one here stands for it.
   QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                              {QStringLiteral("Microsoft Sans Serif"),
