@@ -95,8 +95,10 @@ void TFicheCalcul::Construit(TControlesCadre Controles, const TParticularites& P
   FParticularites = Particularites;
   RelieControles(Controles.BoutonAbandon);
   TEditeur* editeur = Controles.Editeur;
-  connect(editeur, &QPlainTextEdit::textChanged, this,
-          [this, editeur] { Protege([this, editeur] { Memo1Change(editeur); }); });
+  connect(editeur, &QPlainTextEdit::textChanged, this, [this, editeur] {
+    FSuiteDecimales = false;  // any other text shown ends a run of lowered decimals
+    Protege([this, editeur] { Memo1Change(editeur); });
+  });
   QComboBox* decimales = Controles.Decimales;
   connect(decimales, &QComboBox::editTextChanged, this, [this, decimales] {
     Protege([this, decimales] { CBDecimalesChange(decimales); });
@@ -115,7 +117,6 @@ std::function<void()> TFicheCalcul::Gestionnaire(QObject* Controle) {
                            nom.toStdString() + " pour " + TexteUtf8(Controle->objectName()));
   const QMetaMethod methode = meta->method(i);
   return [this, methode, Controle] {
-    FinSuiteDecimales();
     Protege([&] { methode.invoke(this, Qt::DirectConnection, Q_ARG(QObject*, Controle)); });
   };
 }
@@ -189,7 +190,6 @@ bool TFicheCalcul::eventFilter(QObject* Objet, QEvent* Evenement) {
         auto* bouton = qobject_cast<QAbstractButton*>(Objet);
         if (bouton && bouton->hasFocus()) break;
       }
-      FinSuiteDecimales();
       QChar c = t.at(0);
       bool echec = true;
       Protege([&] {
@@ -204,10 +204,7 @@ bool TFicheCalcul::eventFilter(QObject* Objet, QEvent* Evenement) {
     case QEvent::MouseButtonDblClick:
       if (Objet == FBoutonEffacement)
         // The repeat loop runs once the key has taken its press.
-        QTimer::singleShot(0, this, [this] {
-          FinSuiteDecimales();
-          Protege([this] { BitBtnFlGMouseDown(FBoutonEffacement); });
-        });
+        QTimer::singleShot(0, this, [this] { Protege([this] { BitBtnFlGMouseDown(FBoutonEffacement); }); });
       break;
     case QEvent::MouseButtonRelease:
       if (Objet == FBoutonEffacement) Protege([this] { BitBtnFlGMouseUp(FBoutonEffacement); });
@@ -256,8 +253,7 @@ void TFicheCalcul::CBDecimalesChange(QObject*) {
   Parametres.NbDecimales = n;
   Precision() = n + 9;
   if (n < ancien && (FParticularites.ArrondiSansTexte || EditeurValide)) {
-    ArronditDecimales(Nombre(), n);
-    FControles.Editeur->SetText(Nombre().VersChaineArrondie(n));
+    AbaisseDecimales(n);
   }
 }
 
@@ -319,12 +315,13 @@ void TFicheCalcul::SuitDecimales() {
   c->setCurrentIndex(n);
 }
 
-void TFicheCalcul::ArronditDecimales(TMultiPrec& Nombre, int32_t n) {
-  if (!FSuiteDecimales || Nombre.Compare(FApresDecimales) != 0) FAvantDecimales = Nombre;
-  FSuiteDecimales = false;
-  Nombre = FAvantDecimales;
-  Nombre.Arrondit(n + 9);
-  FApresDecimales = Nombre;
+void TFicheCalcul::AbaisseDecimales(int32_t n) {
+  TMultiPrec& x = Nombre();
+  if (!FSuiteDecimales || x.Compare(FApresDecimales) != 0) FAvantDecimales = x;
+  x = FAvantDecimales;
+  x.Arrondit(n + 9);
+  FControles.Editeur->SetText(x.VersChaineArrondie(n));
+  FApresDecimales = x;
   FSuiteDecimales = true;
 }
 

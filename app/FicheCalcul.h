@@ -167,13 +167,12 @@ protected:
   // the arrow keys, the wheel and the drop-down list start from the value
   // shown. A text that is not a number of decimals leaves it.
   void SuitDecimales();
-  // A lower number of decimals n: Nombre (the window's number) rounded to
-  // n + 9 decimals. A run of changes (no other handler of the window in
-  // between, the number as the last one left it) rounds from the number as
-  // it stood before the first of them, never from an already rounded one.
-  void ArronditDecimales(TMultiPrec& Nombre, int32_t n);
-  // Any other handler of the window ends such a run.
-  void FinSuiteDecimales() { FSuiteDecimales = false; }
+  // A lower number of decimals n: the window's number rounded to n + 9
+  // decimals and shown with n. A run of such changes (the editor showing
+  // nothing else meanwhile, the number as the last one left it) rounds from
+  // the number as it stood before the first of them, never from an already
+  // rounded one.
+  void AbaisseDecimales(int32_t n);
   // The angle group and its buttons are enabled when hyperbolic is off.
   void ActiveGroupeTrigo();
   // The mode switch: Autre, the other calculator window, shown at this one's

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QWheelEvent>
@@ -470,8 +471,8 @@ TEST_F(Cadre, ListeDesDecimalesSuitLeNombre) {
 // Lowering the decimals step by step rounds from the number as it stood
 // before the first step: 0,49999999945 (Abs at 2 decimals) reaches 0 decimals
 // as 0,499999999, shown 0, not through 0,4999999995 to 1. Up and the wheel
-// step one item; Down raises. Another key between two steps starts afresh
-// from the number it leaves.
+// step one item; Down raises. A key that shows a result between two steps
+// starts afresh from the number it leaves; a copy of the editor does not.
 TEST_F(Cadre, DecimalesAbaisseesPasAPas) {
   struct {
     bool Polonaise;
@@ -484,9 +485,11 @@ TEST_F(Cadre, DecimalesAbaisseesPasAPas) {
       {false, "Roue Roue", "0", "0,499999999", 0},
       {false, "Haut Bas Haut Haut", "0", "0,499999999", 0},
       {false, "Haut Abs Haut", "1", "0,5", 0},
+      {false, "Haut Copier Haut", "0", "0,499999999", 0},
       {true, "Haut Haut", "0", "0,499999999", 0},
       {true, "Roue Roue", "0", "0,499999999", 0},
       {true, "Haut Abs Haut", "1", "0,5", 0},
+      {true, "Haut Copier Haut", "0", "0,499999999", 0},
   };
   Demarre();
   for (const auto& c : cas) {
@@ -516,6 +519,10 @@ TEST_F(Cadre, DecimalesAbaisseesPasAPas) {
     for (std::string p; pas >> p;) {
       if (p == "Abs") {
         clique("BitBtn1");
+        continue;
+      }
+      if (p == "Copier") {
+        fiche->findChild<QAction*>("Copier1")->trigger();
         continue;
       }
       fiche->activateWindow();
