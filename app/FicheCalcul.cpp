@@ -204,7 +204,9 @@ bool TFicheCalcul::eventFilter(QObject* Objet, QEvent* Evenement) {
     case QEvent::MouseButtonDblClick:
       if (Objet == FBoutonEffacement)
         // The repeat loop runs once the key has taken its press.
-        QTimer::singleShot(0, this, [this] { Protege([this] { BitBtnFlGMouseDown(FBoutonEffacement); }); });
+        QTimer::singleShot(0, this, [this] {
+          Protege([this] { BitBtnFlGMouseDown(FBoutonEffacement); });
+        });
       break;
     case QEvent::MouseButtonRelease:
       if (Objet == FBoutonEffacement) Protege([this] { BitBtnFlGMouseUp(FBoutonEffacement); });

@@ -2,7 +2,8 @@
 
 const char* const MsgFactorielle = "Tentative de calcul d'une factorielle de nombre non naturel";
 const char* const MsgConversion = "Calcul de conversion impossible";
-const char* const MsgFacteursPremiers = "Erreur: Le nombre doit être un entier strictement positif";
+const char* const MsgFacteursPremiers =
+    "Erreur: Le nombre doit être un entier strictement positif";
 
 std::string MsgEntierNaturel(const TMultiPrec& x) {
   return x.VersChaineGroupee() + " n'est pas un entier positif ou est un entier trop grand";

@@ -122,7 +122,8 @@ void TFicheCalcul::RepeteEffacement() {
   // A release handled before the loop began (it starts once the key took
   // its press) stops it after one turn.
   auto* touche = qobject_cast<QAbstractButton*>(FBoutonEffacement);
-  ArretRepetition = !(touche && touche->isDown()) && QGuiApplication::mouseButtons() == Qt::NoButton;
+  ArretRepetition =
+      !(touche && touche->isDown()) && QGuiApplication::mouseButtons() == Qt::NoButton;
   for (;;) {
     EffaceDernier();
     QCoreApplication::processEvents();

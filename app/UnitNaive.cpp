@@ -10,7 +10,8 @@ TFicheNaive::TFicheNaive(QWidget* Parent) : TFicheCalcul(Parent) {
   setupUi(this);
   // Backspace reports a text that is not a number; lowering the decimals
   // shows the current number also in an empty editor.
-  Construit({RBradian, RBdegre, BEgal}, {false, TRelecture::LitEtSignale, TRelecture::EcritPuisLit, true});
+  Construit({RBradian, RBdegre, BEgal},
+            {false, TRelecture::LitEtSignale, TRelecture::EcritPuisLit, true});
 }
 
 TFicheNaive::~TFicheNaive() = default;

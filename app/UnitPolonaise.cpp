@@ -10,7 +10,8 @@ TFichePolonaise::TFichePolonaise(QWidget* Parent) : TFicheCalcul(Parent) {
   setupUi(this);
   // The delete-last key leaves a text that is not a number in place; lowering
   // the decimals leaves an empty editor empty.
-  Construit({RBRadian, RBDegre, BitBtnEnter}, {true, TRelecture::EcritPuisLit, TRelecture::LitPuisEcrit, false});
+  Construit({RBRadian, RBDegre, BitBtnEnter},
+            {true, TRelecture::EcritPuisLit, TRelecture::LitPuisEcrit, false});
 }
 
 TFichePolonaise::~TFichePolonaise() = default;

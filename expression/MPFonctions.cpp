@@ -140,11 +140,15 @@ const TFonctionMP* FonctionDeAtome(const std::string& Atome) {
 }
 
 const TFonctionMP* OperateurNaif(int32_t Tag) {
-  return Cherche(Tag, [&](const TFonctionMP& f) { return f.EstOperateur() && f.ToucheNaive == Tag; });
+  return Cherche(Tag, [&](const TFonctionMP& f) {
+    return f.EstOperateur() && f.ToucheNaive == Tag;
+  });
 }
 
 const TFonctionMP* FonctionNaive(int32_t Tag) {
-  return Cherche(Tag, [&](const TFonctionMP& f) { return !f.EstOperateur() && f.ToucheNaive == Tag; });
+  return Cherche(Tag, [&](const TFonctionMP& f) {
+    return !f.EstOperateur() && f.ToucheNaive == Tag;
+  });
 }
 
 const TFonctionMP* FonctionPolonaise(int32_t Tag) {
