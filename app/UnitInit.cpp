@@ -31,7 +31,8 @@ TFicheDiviseurs* FicheDiviseurs = nullptr;
 TFicheBezout* FicheBezout = nullptr;
 
 std::string CheminTravail(const std::string& nom) {
-  if (!RepertoireTravail.empty() && RepertoireTravail.back() == '/') return RepertoireTravail + nom;
+  if (RepertoireTravail.empty()) return std::string();
+  if (RepertoireTravail.back() == '/') return RepertoireTravail + nom;
   return RepertoireTravail + "/" + nom;
 }
 

@@ -25,7 +25,8 @@ class TFicheBezout;
 extern TMultiPrec* Pile[10];
 // The ten memory registers, Memoires[1] to Memoires[10] (index 0 is unused).
 extern TMultiPrec* Memoires[11];
-// Current directory at start: folder of the settings, memory and help files.
+// Current directory at start: folder of the settings, memory and help files,
+// as the bytes of its name. Empty when there is none (the folder was deleted).
 extern std::string RepertoireTravail;
 // Working precision of the reverse Polish window: NbDecimales + 9.
 extern int32_t PrecisionTravail;
@@ -59,7 +60,8 @@ private:
   bool PremiereActivation = true;
 };
 
-// The file paths of the working folder: RepertoireTravail + "/" + name.
+// The file paths of the working folder: RepertoireTravail + "/" + name; none
+// (an empty path) when there is no working folder.
 std::string CheminTravail(const std::string& nom);
 
 // The settings file MPParam.par and the memory file MPMemoires.mem; each

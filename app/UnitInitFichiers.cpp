@@ -1,21 +1,19 @@
 // The settings file MPParam.par and the memory file MPMemoires.mem of the
 // working folder. Every failure is silent: the reader keeps what it read
-// before it. The writers write a temporary file in the same folder that then
-// replaces the old file, so that a failed write leaves the old file whole.
-#include <QSaveFile>
-
-#include <array>
+// before it. Only regular files are read, and no further than the format
+// goes; the writer (EcritFichier) leaves the old file whole when a write
+// fails. Without a working folder no file is read or written.
+#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Editeur.h"
+#include "Fichiers.h"
+#include "FichiersNombres.h"
 #include "Multiprecision.h"
 #include "Parametres.h"
-#include "Platform.h"
 #include "UnitInit.h"
 #include "UnitNaive.h"
 #include "UnitPolonaise.h"
@@ -29,28 +27,19 @@ constexpr size_t TailleParametres = 24;
 // a text can give, so that whatever was typed or pasted comes back.
 constexpr int32_t MaxGroupesZerosTete = TMultiPrec::ExposantMaximal / 9 + 1;
 
-int32_t Mot(const unsigned char* p) {
-  return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
-                              uint32_t(p[3]) << 24);
-}
-
-void PoseMot(unsigned char* p, int32_t v) {
-  const auto u = static_cast<uint32_t>(v);
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(u >> (8 * i));
-}
-
+// The words of the memory file, one after the other.
 class TLecteur {
 public:
-  explicit TLecteur(const std::string& chemin) : F(chemin, std::ios::binary) {}
-  bool Ouvert() const { return F.is_open(); }
+  explicit TLecteur(const std::string& chemin) : F(chemin) {}
+  bool Ouvert() const { return F.Ouvert(); }
   bool Lit(int32_t& mot) {
     unsigned char b[4];
-    if (!F.read(reinterpret_cast<char*>(b), 4)) return false;
-    mot = Mot(b);
+    if (F.Lit(b, 4) != 4) return false;
+    mot = MotsFichier::Lit(b);
     return true;
   }
 private:
-  std::ifstream F;
+  TFichierLu F;
 };
 
 // The settings record from its 24 bytes. A Boolean byte other than 0 is true;
@@ -61,30 +50,30 @@ TParametres DecodeParametres(const unsigned char* b) {
   TParametres p;
   p.ArrondiMinimum = b[0] != 0;
   std::copy(b + 1, b + 4, p.Alignement1);
-  const int32_t n = Mot(b + 4);
+  const int32_t n = MotsFichier::Lit(b + 4);
   p.NbDecimales = n < 0 ? 0 : (n > MaxDecimales ? MaxDecimales : n);
-  const int32_t unite = Mot(b + 8);
+  const int32_t unite = MotsFichier::Lit(b + 8);
   p.UniteAngle = (unite == 0 || unite == 1) ? unite : 0;
   p.TrigoHyperbolique = b[12] != 0;
   std::copy(b + 13, b + 16, p.Alignement2);
-  const int32_t mode = Mot(b + 16);
+  const int32_t mode = MotsFichier::Lit(b + 16);
   p.ModeAlgebrique = (mode == 0 || mode == 1) ? mode : 1;
   p.AfficheBezout = b[20] != 0;
   std::copy(b + 21, b + 24, p.Alignement3);
   return p;
 }
 
-std::array<unsigned char, TailleParametres> EncodeParametres(const TParametres& p) {
-  std::array<unsigned char, TailleParametres> b{};
-  b[0] = p.ArrondiMinimum ? 1 : 0;
-  std::copy(p.Alignement1, p.Alignement1 + 3, b.begin() + 1);
-  PoseMot(&b[4], p.NbDecimales);
-  PoseMot(&b[8], p.UniteAngle);
-  b[12] = p.TrigoHyperbolique ? 1 : 0;
-  std::copy(p.Alignement2, p.Alignement2 + 3, b.begin() + 13);
-  PoseMot(&b[16], p.ModeAlgebrique);
-  b[20] = p.AfficheBezout ? 1 : 0;
-  std::copy(p.Alignement3, p.Alignement3 + 3, b.begin() + 21);
+std::vector<unsigned char> EncodeParametres(const TParametres& p) {
+  std::vector<unsigned char> b;
+  b.push_back(p.ArrondiMinimum ? 1 : 0);
+  b.insert(b.end(), p.Alignement1, p.Alignement1 + 3);
+  MotsFichier::Ajoute(b, p.NbDecimales);
+  MotsFichier::Ajoute(b, p.UniteAngle);
+  b.push_back(p.TrigoHyperbolique ? 1 : 0);
+  b.insert(b.end(), p.Alignement2, p.Alignement2 + 3);
+  MotsFichier::Ajoute(b, p.ModeAlgebrique);
+  b.push_back(p.AfficheBezout ? 1 : 0);
+  b.insert(b.end(), p.Alignement3, p.Alignement3 + 3);
   return b;
 }
 
@@ -121,39 +110,11 @@ bool LitBloc(TLecteur& f, TMultiPrec& cible) {
   return complet;
 }
 
-// Writes a file of the working folder: what it writes replaces the old file
-// when Termine succeeds; until then, and whenever a write fails, the old file
-// stays as it was.
-class TEcrivain {
-public:
-  explicit TEcrivain(const std::string& chemin) : F(TexteQt(chemin)) {
-    FOuvert = F.open(QIODevice::WriteOnly);
-  }
-  bool Ouvert() const { return FOuvert; }
-  void Ecrit(const unsigned char* b, size_t n) {
-    const auto taille = static_cast<qint64>(n);
-    if (F.write(reinterpret_cast<const char*>(b), taille) != taille)
-      throw std::ios_base::failure("écriture");
-  }
-  void Ecrit(int32_t mot) {
-    unsigned char b[4];
-    PoseMot(b, mot);
-    Ecrit(b, 4);
-  }
-  void EcritNombre(const TMultiPrec& x) {
-    Ecrit(x.NbGroupesDecimaux);
-    for (int32_t g : x.Groupes()) Ecrit(g);
-    Ecrit(Terminateur);
-  }
-  // The buffered bytes are flushed first: a failure there keeps the old file
-  // too, which the commit alone does not see.
-  void Termine() {
-    if (F.flush()) F.commit();
-  }
-private:
-  QSaveFile F;
-  bool FOuvert = false;
-};
+// The bytes of a number block: the number as stored, then the terminator.
+void AjouteBloc(std::vector<unsigned char>& octets, const TMultiPrec& x) {
+  MotsFichier::AjouteNombre(octets, x);
+  MotsFichier::Ajoute(octets, Terminateur);
+}
 
 TMultiPrec& CibleBloc(int k) { return k <= 9 ? *Pile[k] : *Memoires[k - 9]; }
 
@@ -183,10 +144,10 @@ void CocheBezout(bool coche) {
 
 void LitParametres() {
   try {
-    std::ifstream f(CheminTravail("MPParam.par"), std::ios::binary);
-    unsigned char b[TailleParametres];
-    if (f.is_open() && f.read(reinterpret_cast<char*>(b), TailleParametres)) {
-      Parametres = DecodeParametres(b);
+    const std::optional<std::vector<unsigned char>> b =
+        LitFichierRegulier(CheminTravail("MPParam.par"), TailleParametres);
+    if (b && b->size() == TailleParametres) {
+      Parametres = DecodeParametres(b->data());
       CocheBezout(Parametres.AfficheBezout);
       return;
     }
@@ -197,11 +158,7 @@ void LitParametres() {
 
 void EcritParametres() {
   try {
-    TEcrivain f(CheminTravail("MPParam.par"));
-    if (!f.Ouvert()) return;
-    const auto b = EncodeParametres(Parametres);
-    f.Ecrit(b.data(), b.size());
-    f.Termine();
+    EcritFichier(CheminTravail("MPParam.par"), EncodeParametres(Parametres));
   } catch (...) {
   }
 }
@@ -226,15 +183,14 @@ void LitMemoires() {
 
 void EcritMemoires() {
   try {
-    TEcrivain f(CheminTravail("MPMemoires.mem"));
-    if (!f.Ouvert()) return;
-    for (int k = 0; k <= 19; ++k) f.EcritNombre(CibleBloc(k));
+    std::vector<unsigned char> octets;
+    for (int k = 0; k <= 19; ++k) AjouteBloc(octets, CibleBloc(k));
     // An editor text that is not a number ends the file after the registers.
     if (const std::optional<TMultiPrec> valeur = ValeurEditeur()) {
-      f.EcritNombre(*valeur);
-      f.Ecrit(0);  // EmpilerAuDemarrage
+      AjouteBloc(octets, *valeur);
+      MotsFichier::Ajoute(octets, 0);  // EmpilerAuDemarrage
     }
-    f.Termine();
+    EcritFichier(CheminTravail("MPMemoires.mem"), octets);
   } catch (...) {
   }
 }

@@ -1,12 +1,13 @@
 // Library constants, the constant files and the start and end of the library.
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "DUtils.h"
+#include "Fichiers.h"
+#include "FichiersNombres.h"
 #include "Multiprecision.h"
 #include "Multiprecision_Groupes.h"
 
@@ -63,43 +64,88 @@ bool EstFormeTexte(const std::string& nom) {
   return MajusculesChaine(nom.substr(point)).find("TXT") != std::string::npos;
 }
 
-int32_t LitEntier32(const unsigned char* p) {
-  const uint32_t u = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                     static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-  return static_cast<int32_t>(u);
-}
+// The most that a number file can hold: a count and 2^31 - 1 groups, or as
+// many bytes of text.
+constexpr std::size_t MaxOctetsNombre = 4 * (std::size_t(INT32_MAX) + 1);
 
 // Binary form: NbGroupesDecimaux, then the groups, least significant first,
 // signed 32-bit little-endian. A damaged file (see CreateGroupesStockes) is
 // refused: the library's operations rely on the invariants it breaks.
-void LitFormeBinaire(const std::string& nom, TMultiPrec& x) {
-  std::ifstream f(nom, std::ios::binary);
-  if (!f) throw Exception(MessageChargement);
-  std::vector<unsigned char> octets((std::istreambuf_iterator<char>(f)),
-                                    std::istreambuf_iterator<char>());
-  if (f.bad() || octets.size() < 4 || octets.size() % 4 != 0) throw Exception(MessageChargement);
-
-  const int32_t nbDecimaux = LitEntier32(octets.data());
-  std::vector<int32_t> groupes;
-  groupes.reserve(octets.size() / 4 - 1);
-  for (std::size_t i = 4; i < octets.size(); i += 4)
-    groupes.push_back(LitEntier32(octets.data() + i));
+void LitFormeBinaire(const std::vector<unsigned char>& octets, TMultiPrec& x) {
+  if (octets.size() < 4 || octets.size() % 4 != 0) throw Exception(MessageChargement);
+  std::vector<int32_t> groupes = MotsFichier::Mots(octets);
+  const int32_t nbDecimaux = groupes.front();
+  groupes.erase(groupes.begin());
   x.CreateGroupesStockes(nbDecimaux, groupes);
   // A file of the count alone stays zero with its count as stored.
   if (groupes.empty()) x.NbGroupesDecimaux = nbDecimaux;
 }
 
 // Text form: the lines joined with nothing between them, parsed as a number.
-void LitFormeTexte(const std::string& nom, TMultiPrec& x) {
-  std::ifstream f(nom);
-  if (!f) throw Exception(MessageChargement);
-  std::string texte, ligne;
-  while (std::getline(f, ligne)) {
-    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-    texte += ligne;
+void LitFormeTexte(const std::vector<unsigned char>& octets, TMultiPrec& x) {
+  std::string texte;
+  std::size_t debut = 0;
+  while (debut < octets.size()) {
+    std::size_t fin = debut;
+    while (fin < octets.size() && octets[fin] != '\n') ++fin;
+    std::size_t finLigne = fin;
+    if (finLigne > debut && octets[finLigne - 1] == '\r') --finLigne;
+    texte.append(octets.begin() + debut, octets.begin() + finLigne);
+    debut = fin + 1;
   }
-  if (f.bad()) throw Exception(MessageChargement);
   x.CreateChaine(texte);
+}
+
+// The number of the regular file `nom`, in binary or text form; the file is
+// refused when it holds more than `maximum` bytes.
+void LitFichierNombre(const std::string& nom, std::size_t maximum, TMultiPrec& x) {
+  const std::optional<std::vector<unsigned char>> octets = LitFichierRegulier(nom, maximum + 1);
+  if (!octets || octets->size() > maximum) throw Exception(MessageChargement);
+  if (EstFormeTexte(nom))
+    LitFormeTexte(*octets, x);
+  else
+    LitFormeBinaire(*octets, x);
+}
+
+// A constant file and the constant it must hold: to the decimals its name
+// gives, with the leading digits given (the integer part, then decimals by
+// whole groups of nine).
+struct TFichierConstante {
+  const char* Nom;
+  TMultiPrec** Constante;
+  const char* Entier;
+  const char* Decimales;
+};
+
+constexpr int32_t DecimalesConstantes = 10000;
+const TFichierConstante FichiersConstantes[] = {
+    {"Data/Ln2_10000.CMP", &MPLn2, "0", "693147180559945309417232121"},
+    {"Data/Ln10_10000.CMP", &MPLn10, "2", "302585092994045684017991454"},
+    {"Data/Pi_10000.CMP", &MPPi, "3", "141592653589793238462643383"},
+    {"Data/e_10000.CMP", &MPE, "2", "718281828459045235360287471"},
+    {"Data/RadVersDegre_10000.CMP", &MPRadVersDegre, "57", "295779513082320876798154814"},
+    {"Data/DegreVersRad_10000.CMP", &MPDegreVersRad, "0", "017453292519943295769236907"},
+};
+
+// The constant of its file. A file that does not hold it is refused as a
+// missing one: a count of decimal groups other than its decimals need, a value
+// that is not positive, other leading digits, more bytes than it needs.
+std::unique_ptr<TMultiPrec> ChargeConstante(const TFichierConstante& c) {
+  const TMultiPrec debut(std::string(c.Entier) + DecimalSeparator + c.Decimales);
+  const int32_t nbDecimaux = (DecimalesConstantes + 8) / 9;
+  const int32_t nbEntiers = debut.Count() - debut.NbGroupesDecimaux;
+  auto x = std::make_unique<TMultiPrec>();
+  try {
+    LitFichierNombre(c.Nom, 4 * std::size_t(1 + nbDecimaux + nbEntiers), *x);
+  } catch (...) {
+    throw Exception(MessageChargement);
+  }
+  bool sain = x->NbGroupesDecimaux == nbDecimaux && x->Signe() > 0 &&
+              x->Count() - nbDecimaux == nbEntiers;
+  for (int32_t i = 1; sain && i <= debut.Count(); ++i)
+    sain = x->Groupe(x->Count() - i) == debut.Groupe(debut.Count() - i);
+  if (!sain) throw Exception(MessageChargement);
+  return x;
 }
 
 }  // namespace
@@ -108,10 +154,7 @@ void TMultiPrec::CreateFichier(const std::string& fileName) {
   Create();
   TMultiPrec x;
   try {
-    if (EstFormeTexte(fileName))
-      LitFormeTexte(fileName, x);
-    else
-      LitFormeBinaire(fileName, x);
+    LitFichierNombre(fileName, MaxOctetsNombre, x);
   } catch (...) {
     throw Exception(MessageChargement);
   }
@@ -167,12 +210,7 @@ void ChargeConstantes() {
   // A new load starts from nothing: a failing file leaves it and the later
   // constants unset, whatever an earlier load gave.
   LibereConstantesChargees();
-  MPLn2 = TMultiPrec::NewFichier("Data/Ln2_10000.CMP").release();
-  MPLn10 = TMultiPrec::NewFichier("Data/Ln10_10000.CMP").release();
-  MPPi = TMultiPrec::NewFichier("Data/Pi_10000.CMP").release();
-  MPE = TMultiPrec::NewFichier("Data/e_10000.CMP").release();
-  MPRadVersDegre = TMultiPrec::NewFichier("Data/RadVersDegre_10000.CMP").release();
-  MPDegreVersRad = TMultiPrec::NewFichier("Data/DegreVersRad_10000.CMP").release();
+  for (const TFichierConstante& c : FichiersConstantes) *c.Constante = ChargeConstante(c).release();
 
   auto ln5 = std::make_unique<TMultiPrec>();
   ln5->Soustrait(*MPLn10, *MPLn2);

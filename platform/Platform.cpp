@@ -7,8 +7,6 @@
 #include <QCursor>
 #include <QDialog>
 #include <QEventLoop>
-#include <QFile>
-#include <QFileInfo>
 #include <QFont>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,10 +19,13 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QTranslator>
-#include <QUrl>
 
 #include <chrono>
 #include <cstring>
+#include <optional>
+#include <vector>
+
+#include "Fichiers.h"
 
 namespace {
 
@@ -181,6 +182,7 @@ public:
 
 std::string CheminAide;
 QPointer<QTextBrowser> Aide;
+constexpr std::size_t MaxOctetsAide = 16 << 20;
 
 bool AncreExiste(const QTextDocument* doc, const QString& nom) {
   for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
@@ -460,9 +462,12 @@ std::string FichierAide() { return CheminAide; }
 void OuvreAide(const std::string& sujet) {
   int reponse;
   if (DemandeAuCrochet(TGenreModal::Aide, CheminAide, sujet, nullptr, reponse)) return;
-  const QString chemin = TexteQt(CheminAide);
-  if (CheminAide.empty() || !QFileInfo(chemin).isFile()) {
-    AfficheErreur("Impossible d'ouvrir le fichier d'aide " + CheminAide);
+  // Read by the bytes of its name: the working folder's need not be UTF-8.
+  const std::optional<std::vector<unsigned char>> html =
+      LitFichierRegulier(CheminAide, MaxOctetsAide);
+  if (!html) {
+    AfficheErreur("Impossible d'ouvrir le fichier d'aide" +
+                  (CheminAide.empty() ? std::string() : " " + CheminAide));
     return;
   }
   if (!Aide) {
@@ -472,7 +477,8 @@ void OuvreAide(const std::string& sujet) {
     Aide->setOpenExternalLinks(true);
     Aide->resize(640, 520);
   }
-  Aide->setSource(QUrl::fromLocalFile(QFileInfo(chemin).absoluteFilePath()));
+  Aide->setHtml(QString::fromUtf8(reinterpret_cast<const char*>(html->data()),
+                                  static_cast<qsizetype>(html->size())));
   Aide->setWindowTitle(Aide->documentTitle().isEmpty() ? QStringLiteral("Aide")
                                                        : Aide->documentTitle());
   if (!AncreExiste(Aide->document(), TexteQt(sujet))) {

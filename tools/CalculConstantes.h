@@ -17,11 +17,12 @@
 
 #include <chrono>
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "Fichiers.h"
+#include "FichiersNombres.h"
 #include "Multiprecision.h"
 
 namespace CalculConstantes {
@@ -138,17 +139,9 @@ inline std::vector<TConstante> Genere(int32_t n) {
 // The binary constant file: NbGroupesDecimaux, then every group from the
 // least significant, signed 32-bit little-endian.
 inline void EcritFichier(const std::string& nom, const TMultiPrec& x) {
-  std::vector<char> octets;
-  auto ecrit = [&](int32_t v) {
-    const uint32_t u = static_cast<uint32_t>(v);
-    for (int i = 0; i < 4; ++i) octets.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
-  };
-  ecrit(x.NbGroupesDecimaux);
-  for (int32_t g : x.Groupes()) ecrit(g);
-  std::ofstream f(nom, std::ios::binary | std::ios::trunc);
-  f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-  f.close();
-  if (!f) throw Exception("Écriture impossible : " + nom);
+  std::vector<unsigned char> octets;
+  MotsFichier::AjouteNombre(octets, x);
+  if (!::EcritFichier(nom, octets)) throw Exception("Écriture impossible : " + nom);
 }
 
 inline std::string NomFichier(const std::string& nom, int32_t n) {

@@ -120,10 +120,9 @@ TEST_F(Cadre, FichiersEcritsALaFin) {
   EXPECT_TRUE(ApplicationTerminee());
 }
 
-// Writes that fail midway (the size limit of the process reached, as on a
-// full disk), within the last buffered bytes or in a full buffer written on
-// the way, leave the previous files byte for byte and no other file in the
-// folder.
+// Writes that fail (the size limit of the process reached, as on a full
+// disk), at once or midway, leave the previous files byte for byte and no
+// other file in the folder; the limit does not end the process.
 TEST_F(Cadre, EcritureInterrompue) {
   const TOctets parametres = Mots({0, 7, 1, 1, 0, 0});
   const TOctets memoires = VingtZeros() + Mots({0, 5, 1000000000, 0});
@@ -132,16 +131,14 @@ TEST_F(Cadre, EcritureInterrompue) {
   Parametres.NbDecimales = 40;
   rlimit limite{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limite), 0);
-  for (const rlim_t octets : {rlim_t(10), rlim_t(40000)}) {
+  for (const rlim_t octets : {rlim_t(0), rlim_t(10), rlim_t(40000)}) {
     EcritFichier("MPParam.par", parametres);
     EcritFichier("MPMemoires.mem", memoires);
     const rlimit reduite{octets, limite.rlim_max};
-    const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &reduite), 0);
     EcritParametres();
     EcritMemoires();
     setrlimit(RLIMIT_FSIZE, &limite);
-    std::signal(SIGXFSZ, signalAvant);
     if (octets < 24) {  // the 24 bytes of the settings fit the larger limit
       EXPECT_EQ(LitFichier("MPParam.par"), parametres);
     }
@@ -150,6 +147,9 @@ TEST_F(Cadre, EcritureInterrompue) {
               (QStringList{"MPMemoires.mem", "MPParam.par"}))
         << octets;
   }
+  struct sigaction signalTaille {};
+  ASSERT_EQ(sigaction(SIGXFSZ, nullptr, &signalTaille), 0);
+  EXPECT_EQ(signalTaille.sa_handler, SIG_DFL);  // as the writers found it
   // Without the limit, the same writes replace them.
   EcritParametres();
   EcritMemoires();

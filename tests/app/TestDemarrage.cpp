@@ -109,6 +109,39 @@ TEST_F(Demarrage, ConstanteManquante) {
   EXPECT_TRUE(FicheNaive->isVisible());
 }
 
+// A constant file that does not hold its constant is reported at start as a
+// missing one, and the keys that need it refuse with the same message instead
+// of showing wrong digits.
+TEST_F(Demarrage, ConstanteEndommagee) {
+  const struct {
+    const char* Fichier;
+    std::vector<unsigned char> Octets;
+    std::vector<const char*> Touches;  // typed into the editor, then the key
+  } cas[] = {
+      {"Pi_10000.CMP", {0x58, 0x04, 0, 0}, {"BitBtnPi"}},
+      {"Ln2_10000.CMP", {0x58, 0x04, 0, 0}, {"Button3", "BitBtnLn"}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Fichier);
+    Demandes.clear();
+    QDir("Data").removeRecursively();
+    ASSERT_TRUE(CopieConstantes(c.Fichier));
+    QFile f(QString("Data/") + c.Fichier);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(reinterpret_cast<const char*>(c.Octets.data()), qint64(c.Octets.size()));
+    f.close();
+    Demarre();
+    EXPECT_EQ(Erreurs(), std::vector<std::string>{"Erreur: Chargement non effectué."});
+    EXPECT_TRUE(FicheNaive->isVisible());
+    Demandes.clear();
+    for (const char* touche : c.Touches)
+      FicheNaive->findChild<QAbstractButton*>(touche)->click();
+    EXPECT_EQ(Erreurs(), std::vector<std::string>{"Erreur: Chargement non effectué."});
+    DetruitFenetres();
+    TermineBibliotheque();
+  }
+}
+
 TEST_F(Demarrage, SansDossierData) {
   Demarre();
   EXPECT_EQ(Erreurs(), std::vector<std::string>{"Erreur: Chargement non effectué."});

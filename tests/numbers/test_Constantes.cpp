@@ -11,6 +11,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "../../tools/CalculConstantes.h"
 #include "Multiprecision.h"
 
@@ -192,6 +194,92 @@ TEST_F(Constantes, FailingFileKeepsTheConstantsLoadedBefore) {
   EXPECT_NE(MPLn10, nullptr);
   for (TMultiPrec* c : {MPPi, MPE, MPRadVersDegre, MPDegreVersRad, MPLn5, MPPiSur2, MPPiSur4})
     EXPECT_EQ(c, nullptr);
+}
+
+// A constant file that does not hold its constant to the 10000 decimals of
+// its name is refused as a missing one is: that constant and the later ones
+// stay unset, and what needs it fails with the load message. Nor is a FIFO or
+// a device read, which would block or never end.
+TEST_F(Constantes, DamagedConstantFilesAreRefused) {
+  using TOctets = std::vector<unsigned char>;
+  const auto lit = [](const char* nom) {
+    std::ifstream f(fs::path(NUMERELLE_SOURCE_DIR) / "Data" / nom, std::ios::binary);
+    return TOctets(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  };
+  // The word k of a file (k = 0 is the count of decimal groups), changed.
+  const auto mot = [](TOctets o, std::size_t k, const std::function<int32_t(int32_t)>& change) {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= uint32_t(o[4 * k + i]) << (8 * i);
+    v = static_cast<uint32_t>(change(static_cast<int32_t>(v)));
+    for (int i = 0; i < 4; ++i) o[4 * k + i] = static_cast<unsigned char>(v >> (8 * i));
+    return o;
+  };
+  const TOctets pi = lit("Pi_10000.CMP"), ln2 = lit("Ln2_10000.CMP");
+  const std::size_t haut = pi.size() / 4 - 1;  // the integer group
+  TOctets negatif = pi;
+  for (std::size_t k = 1; k <= haut; ++k) negatif = mot(negatif, k, [](int32_t g) { return -g; });
+  TOctets pi9999 = mot(pi, 0, [](int32_t n) { return n - 1; });
+  pi9999.erase(pi9999.begin() + 4, pi9999.begin() + 8);
+  TOctets zeroEnTete = pi;
+  zeroEnTete.insert(zeroEnTete.end(), 4, 0);
+  TMultiPrec pi108;
+  pi108.CreateFichier(std::string(NUMERELLE_SOURCE_DIR) + "/Data/Pi_10000.CMP");
+  pi108.Arrondit(108);
+  std::vector<int32_t> mots108{pi108.NbGroupesDecimaux};
+  mots108.insert(mots108.end(), pi108.Groupes().begin(), pi108.Groupes().end());
+
+  using TPose = std::function<void(const fs::path&)>;
+  const auto octets = [](const TOctets& o) -> TPose {
+    return [o](const fs::path& f) { EcritOctets(f, o); };
+  };
+  const TMultiPrec trois("3"), dix("10");
+  const std::function<void()> sinus = [&] { TMultiPrec r; r.Sinus(dix, 20); };
+  const std::function<void()> ln = [&] { TMultiPrec r; r.Ln(trois, 20); };
+  const struct {
+    const char* Cas;
+    const char* Fichier;
+    TMultiPrec* const* Constante;
+    TPose Pose;
+    std::function<void()> Calcul;
+  } cas[] = {
+      {"pi cut to its count", "Pi_10000.CMP", &MPPi, octets(TOctets(pi.begin(), pi.begin() + 4)),
+       sinus},
+      {"ln 2 cut to its count", "Ln2_10000.CMP", &MPLn2,
+       octets(TOctets(ln2.begin(), ln2.begin() + 4)), ln},
+      {"pi negated", "Pi_10000.CMP", &MPPi, octets(negatif), sinus},
+      {"pi of 108 decimals", "Pi_10000.CMP", &MPPi,
+       [&](const fs::path& f) { EcritEntiers(f, mots108); }, sinus},
+      {"pi of 9999 decimals", "Pi_10000.CMP", &MPPi, octets(pi9999), sinus},
+      {"pi with one count more", "Pi_10000.CMP", &MPPi,
+       octets(mot(pi, 0, [](int32_t n) { return n + 1; })), sinus},
+      {"pi with a wrong leading digit", "Pi_10000.CMP", &MPPi,
+       octets(mot(pi, haut - 1, [](int32_t g) { return g + 1; })), sinus},
+      {"e in place of pi", "Pi_10000.CMP", &MPPi, octets(lit("e_10000.CMP")), sinus},
+      {"ln 10 in place of ln 2", "Ln2_10000.CMP", &MPLn2, octets(lit("Ln10_10000.CMP")), ln},
+      {"pi with a zero group more", "Pi_10000.CMP", &MPPi, octets(zeroEnTete), sinus},
+      {"pi a FIFO", "Pi_10000.CMP", &MPPi,
+       [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }, sinus},
+      {"pi a link to /dev/zero", "Pi_10000.CMP", &MPPi,
+       [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, sinus},
+  };
+  const char* const ordre[] = {"Ln2_10000.CMP", "Ln10_10000.CMP", "Pi_10000.CMP",
+                               "e_10000.CMP",   "RadVersDegre_10000.CMP", "DegreVersRad_10000.CMP"};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Cas);
+    fs::remove_all(temp_ / "Data");
+    fs::create_directory(temp_ / "Data");
+    for (const char* nom : ordre)
+      if (std::string(nom) != c.Fichier)
+        fs::copy_file(fs::path(NUMERELLE_SOURCE_DIR) / "Data" / nom, temp_ / "Data" / nom);
+    c.Pose(temp_ / "Data" / c.Fichier);
+    fs::current_path(temp_);
+    AttendEchecChargement([] { ChargeConstantes(); });
+    EXPECT_EQ(*c.Constante, nullptr);
+    EXPECT_EQ(MPPiSur2, nullptr);
+    EXPECT_EQ(MPDegreVersRad, nullptr);
+    EXPECT_EQ(MPLn2 != nullptr, std::string(c.Fichier) != "Ln2_10000.CMP");
+    AttendEchecChargement(c.Calcul);
+  }
 }
 
 TEST_F(Constantes, BinaryFormAndItsDamages) {
