@@ -99,7 +99,10 @@ bool Remplace(const std::string& cible, const struct stat* ancien,
   if (ancien && ::faccessat(AT_FDCWD, cible.c_str(), W_OK, AT_EACCESS) != 0) return false;
   std::string nom;
   TDescripteur f(NouveauVoisin(cible, nom));
-  if (!f.Valide()) return false;
+  if (!f.Valide())
+    // A folder the process may not write: the old file, which it may, is
+    // written in place.
+    return ancien && (errno == EACCES || errno == EPERM) && EcritEnPlace(cible, octets, false);
   bool garde = true;  // the new file has the old one's owner, group and mode
   if (ancien) {
     struct stat neuf {};

@@ -38,7 +38,9 @@ std::optional<std::vector<unsigned char>> LitFichierRegulier(const std::string& 
 //   in its folder that takes its name once all is written, so a failed write
 //   leaves it whole. The new file gets the owner, group and mode of the old
 //   one; where the process may not give them, the old file is written in
-//   place instead. A file that the process may not write is left alone.
+//   place instead, as it is when no new file can be made in a folder that
+//   the process may not write. A file that the process may not write is left
+//   alone.
 // - Anything else (a device, a FIFO, or a link to one) is written in place,
 //   without blocking: a FIFO without a reader fails. A link that leads nowhere
 //   makes its target.

@@ -161,6 +161,36 @@ TEST_F(Fichiers, ProprietaireEtModeGardes) {
   EXPECT_EQ(QDir(Dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"MPParam.par"});
 }
 
+// A writable file in a folder that the process may not write is written in
+// place: its content changes, it stays the same file, nothing else is made.
+TEST_F(Fichiers, DossierEnLectureSeule) {
+  if (!EstRoot()) GTEST_SKIP() << "needs root (seteuid)";
+  const std::string dossier = Dossier.path().toStdString();
+  const std::string par = Dans("MPParam.par");
+  const std::string mem = Dans("MPMemoires.mem");
+  EcritOctets(par, TOctets(24, 7));
+  EcritOctets(mem, TOctets(8, 7));
+  ASSERT_EQ(::chmod(par.c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(mem.c_str(), 0666), 0);
+  const ino_t inodePar = Etat(par).st_ino;
+  const ino_t inodeMem = Etat(mem).st_ino;
+  ASSERT_EQ(::chmod(dossier.c_str(), 0555), 0);
+  Parametres.NbDecimales = 12;
+  ASSERT_EQ(::seteuid(4321), 0);
+  EcritParametres();
+  EcritMemoires();
+  ASSERT_EQ(::seteuid(0), 0);
+  ASSERT_EQ(::chmod(dossier.c_str(), 0755), 0);
+  EXPECT_EQ(Etat(par).st_ino, inodePar);
+  EXPECT_EQ(Etat(mem).st_ino, inodeMem);
+  const TOctets p = LitOctets(par);
+  ASSERT_EQ(p.size(), 24u);
+  EXPECT_EQ(p[4], 12);
+  EXPECT_GT(LitOctets(mem).size(), 8u);
+  EXPECT_EQ(QDir(Dossier.path()).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{"MPMemoires.mem", "MPParam.par"}));
+}
+
 // A FIFO or /dev/zero in place of the settings or memory file is not read:
 // the start neither blocks nor runs out of memory, and takes the defaults.
 TEST_F(Fichiers, FIFOEtPeripheriqueALaLecture) {
