@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Multiprecision.h"
+#include "Sondages.h"
 
 namespace {
 
@@ -104,5 +105,40 @@ void BM_DivisionEntiere(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DivisionEntiere)->Apply(Decimales);
+
+TMultiPrec PuissanceDeDix(int32_t k) {
+  TMultiPrec x;
+  x.PuissanceDeDix(k);
+  return x;
+}
+
+// A product by a one-group number, the short operand on either side:
+// 3 x 10^k (true) or 10^k x 3.
+void BM_ProduitParCourt(benchmark::State& state) {
+  const TMultiPrec trois("3"), grand = PuissanceDeDix(static_cast<int32_t>(state.range(0)));
+  const bool courtAGauche = state.range(1) != 0;
+  AvecSondages(state, [&] {
+    TMultiPrec r;
+    if (courtAGauche)
+      r.Multiplie(trois, grand);
+    else
+      r.Multiplie(grand, trois);
+    benchmark::DoNotOptimize(r);
+  });
+}
+BENCHMARK(BM_ProduitParCourt)
+    ->Args({200000, 1})->Args({200000, 0})->Args({900000, 1})->Args({900000, 0})
+    ->Unit(benchmark::kMillisecond);
+
+// 2^e, whose last product is 1 x 2^(2^21) when e = 2^21.
+void BM_PuissanceEntiere(benchmark::State& state) {
+  const TMultiPrec deux("2");
+  AvecSondages(state, [&] {
+    TMultiPrec r;
+    r.PuissanceEntiere(deux, state.range(0));
+    benchmark::DoNotOptimize(r);
+  });
+}
+BENCHMARK(BM_PuissanceEntiere)->Arg((1 << 21) - 1)->Arg(1 << 21)->Unit(benchmark::kMillisecond);
 
 }  // namespace

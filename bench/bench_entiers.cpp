@@ -1,12 +1,11 @@
 // Speed of the integer functions and of the prime factorisation.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <random>
 
 #include "ComplementMultiprec.h"
 #include "Multiprecision.h"
+#include "Sondages.h"
 
 namespace {
 
@@ -71,26 +70,11 @@ BENCHMARK(BM_Bezout)->Unit(benchmark::kMillisecond);
 void BM_BezoutGrand(benchmark::State& state) {
   std::mt19937_64 g(2024);
   TMultiPrec a = NombreAuHasard(g, 47713), b = NombreAuHasard(g, 47711);
-  int64_t sondages = 0;
-  double ecartMax = 0;
-  auto dernier = std::chrono::steady_clock::now();
-  CrochetAbandonEnAttente = [&](void*) {
-    const auto t = std::chrono::steady_clock::now();
-    ecartMax = std::max(ecartMax, std::chrono::duration<double, std::milli>(t - dernier).count());
-    dernier = t;
-    ++sondages;
-    return false;
-  };
-  for (auto _ : state) {
-    dernier = std::chrono::steady_clock::now();
+  AvecSondages(state, [&] {
     TMultiPrec d, u, v;
     d.Bezout(a, b, u, v);
     benchmark::DoNotOptimize(d.Count());
-  }
-  CrochetAbandonEnAttente = nullptr;
-  state.counters["sondages"] =
-      benchmark::Counter(static_cast<double>(sondages), benchmark::Counter::kAvgIterations);
-  state.counters["ecart_max_ms"] = ecartMax;
+  });
 }
 BENCHMARK(BM_BezoutGrand)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -110,5 +94,19 @@ BENCHMARK_CAPTURE(Factorisation, 999944000663, "999944000663")->Unit(benchmark::
 BENCHMARK_CAPTURE(Factorisation, 999999830000006741, "999999830000006741")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// The least common multiple of 2 and 10^900000 + 1: a product by a one-group
+// number, then Euclid's steps of one quotient group.
+void BM_PPCMCourt(benchmark::State& state) {
+  TMultiPrec deux("2"), grand;
+  grand.PuissanceDeDix(900000);
+  grand.Ajoute(grand, TMultiPrec("1"));
+  AvecSondages(state, [&] {
+    TMultiPrec r;
+    r.PPCM(deux, grand);
+    benchmark::DoNotOptimize(r.Count());
+  });
+}
+BENCHMARK(BM_PPCMCourt)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,8 +4,8 @@
 // left of the number: the factors found, and the abandon polls and message
 // processing, are those of DivisionEntiere, Multiplie and Compare on the
 // same operands (the long division polls and processes messages once per
-// quotient group after the first; squaring a two-group divisor shifts one
-// partial product, one poll). Larger divisors use the library operations.
+// quotient group after the first; the square of a divisor is too short a
+// product to poll). Larger divisors use the library operations.
 #include "ComplementMultiprec.h"
 #include "Multiprecision_Groupes.h"
 
@@ -152,7 +152,6 @@ void FactoriseJusque(const TMultiPrec& N, TListeDiviseurs& L, uint64_t limite) {
     while (reste.Divise(2)) ++e;
     if (e > 0) AjouteDiviseur(L, NombreDe(2), e);
     for (d = 3; d < limite; d += 2) {
-      if (d >= BaseU) TesteAbandon();  // squaring a two-group d
       if (!reste.AuMoins(d * d)) {
         if (!reste.AuMoins(2)) return;
         AjouteDiviseur(L, reste.Nombre(), 1);

@@ -8,39 +8,6 @@
 
 using namespace groupes;
 
-namespace {
-
-// Products of two groups added into one accumulator before its carries are
-// propagated: 18 * (Base - 1)^2 + Base stays below 2^64.
-constexpr int RangsParLot = 18;
-
-// r[j] += |a[j]| * b for j < n; built for AVX2 too, chosen at load time.
-__attribute__((target_clones("avx2", "default"), optimize("O3")))
-void MultiplieAjoute(uint64_t* __restrict r, const int32_t* __restrict a, size_t n,
-                     uint64_t b) {
-  for (size_t j = 0; j < n; ++j)
-    r[j] += static_cast<uint64_t>(static_cast<uint32_t>(std::abs(a[j]))) * b;
-}
-
-// Propagates the carries of acc[de..] until the touched part [de, fin) is done
-// and no carry is left; every entry of that range ends below Base.
-void PropageRetenues(uint64_t* acc, size_t de, size_t fin, size_t taille) {
-  uint64_t retenue = 0;
-  size_t k = de;
-  for (; k < fin; ++k) {
-    const uint64_t t = acc[k] + retenue;
-    acc[k] = t % Base;
-    retenue = t / Base;
-  }
-  for (; retenue != 0 && k < taille; ++k) {
-    const uint64_t t = acc[k] + retenue;
-    acc[k] = t % Base;
-    retenue = t / Base;
-  }
-}
-
-}  // namespace
-
 void TMultiPrec::AjouteSigne(const TMultiPrec& a, const TMultiPrec& b, bool oppose) {
   // The operand with fewer decimal groups is shifted up to align the decimal
   // points; one abandon poll per group of shift, before anything is written.
@@ -117,7 +84,14 @@ void TMultiPrec::MultiplieParEntier(const TMultiPrec& a, int32_t m) {
   NbGroupesDecimaux = nbd;
 }
 
+// Rows over the shorter operand, in blocks of LargeurProduit groups of the
+// longer one (Multiprecision_Groupes.h). The abandon is polled once per
+// TrancheSondage (4096) products of two groups, those by zero groups
+// included: floor(k l / 4096) times for operands of k and l groups, and
+// floor(k (k - 1) / 2 / 4096) times for the square of k groups, which forms
+// only the products below the diagonal.
 void TMultiPrec::Multiplie(const TMultiPrec& a, const TMultiPrec& b) {
+  constexpr size_t LargeurProduit = 16384;
   if (a.FGroupes.empty() || b.FGroupes.empty()) {
     FGroupes.clear();
     NbGroupesDecimaux = 0;
@@ -125,12 +99,6 @@ void TMultiPrec::Multiplie(const TMultiPrec& a, const TMultiPrec& b) {
   }
   const int64_t nbd = static_cast<int64_t>(a.NbGroupesDecimaux) + b.NbGroupesDecimaux;
   const bool carre = (&a == &b);
-
-  // Partial product j polls the abandon j times: 0 + 1 + ... + (k - 1) for a
-  // multiplier of k groups.
-  const int64_t kb = static_cast<int64_t>(b.FGroupes.size());
-  const int64_t sondages = kb * (kb - 1) / 2;
-  int64_t faits = 0;
 
   std::vector<int32_t> copieA, copieB;
   int sa = 0, sb = 0;
@@ -151,52 +119,66 @@ void TMultiPrec::Multiplie(const TMultiPrec& a, const TMultiPrec& b) {
     nb = copieB.size();
     pb = copieB.data();
   }
-
-  const size_t taille = na + nb;
-  std::vector<uint64_t> acc(taille, 0);
-  uint64_t* r = acc.data();
-  size_t debutLot = 0;
-  int rangs = 0;
-  if (na > 0 && nb > 0) {
-    for (size_t i = 0; i < nb; ++i) {
-      for (int64_t k = static_cast<int64_t>(i); k > 0 && faits < sondages; --k, ++faits)
-        TesteAbandon();
-      const uint64_t bi = static_cast<uint64_t>(std::abs(pb[i]));
-      if (bi == 0) continue;
-      if (rangs == 0) debutLot = i;
-      uint64_t* ri = r + i;
-      if (carre) {
-        // Products below the diagonal only; doubled at the end.
-        if (i + 1 < na) MultiplieAjoute(ri + i + 1, pa + i + 1, na - i - 1, bi);
-      } else {
-        MultiplieAjoute(ri, pa, na, bi);
-      }
-      if (++rangs == RangsParLot) {
-        PropageRetenues(r, debutLot, i + na, taille);
-        rangs = 0;
-      }
-    }
-    if (rangs > 0) PropageRetenues(r, debutLot, taille, taille);
-    if (carre) {
-      for (size_t k = 0; k < taille; ++k) r[k] *= 2;
-      for (size_t i = 0; i < na; ++i) {
-        const uint64_t ai = static_cast<uint64_t>(std::abs(pa[i]));
-        r[2 * i] += ai * ai;
-      }
-      PropageRetenues(r, 0, taille, taille);
-    }
+  if (na == 0 || nb == 0) {
+    FGroupes.clear();
+    NbGroupesDecimaux = 0;
+    return;
   }
-  for (; faits < sondages; ++faits) TesteAbandon();
+  if (na + nb - 1 > static_cast<size_t>(INT32_MAX)) RefuseCompte();
+
+  // The groups of the result, from the least significant, without the zero
+  // decimal groups at the bottom. They go straight to the target when nothing
+  // can stop the product before its end (no poll, no refusal) and no operand
+  // is read from it.
+  const int32_t s = sa * sb;
+  const bool direct = this != &a && this != &b && na * nb < TrancheSondage && nbd <= INT32_MAX;
+  std::vector<int32_t> tampon;
+  std::vector<int32_t>& r = direct ? FGroupes : tampon;
+  r.clear();
+  r.reserve(na + nb);
+  int64_t d = nbd;
+  const auto ecrit = [&r, &d, s](const uint64_t* c, size_t n) {
+    size_t t = 0;
+    if (r.empty())
+      for (; t < n && d > 0 && c[t] == 0; ++t) --d;
+    const size_t debut = r.size();
+    r.resize(debut + (n - t));
+    int32_t* o = r.data() + debut;
+    for (; t < n; ++t) *o++ = s * static_cast<int32_t>(c[t]);
+  };
+  Sondeur sondeur;
+  const auto ligne = [&sondeur](size_t, uint64_t, size_t n) { sondeur.Avance(n); };
+  if (carre) {
+    // Twice the products below the diagonal, plus the squares of the groups.
+    uint64_t retenue = 0;
+    size_t k = 0;
+    ProduitColonnes<true>(pa, na, pa, na, 0, LargeurProduit, ligne, [&](uint64_t* c, size_t n) {
+      for (size_t t = 0; t < n; ++t, ++k) {
+        uint64_t v = 2 * c[t] + retenue;
+        if (k % 2 == 0) {
+          const uint64_t g = Magnitude(pa[k / 2]);
+          v += g * g;
+        }
+        retenue = v / BaseU;
+        c[t] = v - retenue * BaseU;
+      }
+      ecrit(c, n);
+    });
+  } else {
+    const int32_t* x = pa;
+    const int32_t* y = pb;
+    if (na < nb) {
+      std::swap(x, y);
+      std::swap(na, nb);
+    }
+    ProduitColonnes<false>(x, na, y, nb, 0, LargeurProduit, ligne, ecrit);
+  }
+  while (!r.empty() && r.back() == 0) r.pop_back();
 
   // Every operand has been read: the target may now be written.
-  size_t bas, haut;
-  int64_t d = nbd;
-  GroupesSignificatifs(r, taille, bas, haut, d);
-  if (haut > bas && d > INT32_MAX) RefuseCompte();
-  const int32_t s = sa * sb;
-  FGroupes.resize(haut - bas);
-  for (size_t k = bas; k < haut; ++k) FGroupes[k - bas] = s * static_cast<int32_t>(r[k]);
-  NbGroupesDecimaux = FGroupes.empty() ? 0 : static_cast<int32_t>(d);
+  if (!r.empty() && (d > INT32_MAX || r.size() > static_cast<size_t>(INT32_MAX))) RefuseCompte();
+  NbGroupesDecimaux = r.empty() ? 0 : static_cast<int32_t>(d);
+  if (!direct) FGroupes.swap(r);
 }
 
 void TMultiPrec::Carre(const TMultiPrec& a) { Multiplie(a, a); }

@@ -4,8 +4,9 @@
 // The combinatorial loops multiply and divide positive integers by machine
 // integers. Where both fit in one group they work on the groups in place;
 // the result and the abandon polls are those of Multiplie and
-// DivisionEntiere (a one-group multiplier never polls; the long division
-// polls and processes messages once per quotient group after the first).
+// DivisionEntiere (a product by a one-group number polls once per 4096
+// groups of the other; the long division polls and processes messages once
+// per quotient group after the first).
 #include <utility>
 
 #include "Multiprecision.h"

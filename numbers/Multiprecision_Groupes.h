@@ -1,11 +1,15 @@
 // What the library's operations share about the groups of a number: their
 // base, the powers of ten within a group, the carries and signs of groups
-// computed one by one, integers as numbers, the polls of the long loops.
-// Internal to numbers/.
+// computed one by one, integers as numbers, the polls of the long loops, the
+// product engine. Internal to numbers/.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 #include "Multiprecision.h"
@@ -76,7 +80,9 @@ inline int HarmoniseSurLeHaut(std::vector<int32_t>& r) {
 // True when every group lies within (-Base, Base) and no two non-zero groups
 // differ in sign; *signe receives the sign of the top non-zero group and *n the
 // count without the zero groups at the top.
+bool EstCanoniqueLong(const std::vector<int32_t>& g, int* signe, size_t* n);
 inline bool EstCanonique(const std::vector<int32_t>& g, int* signe, size_t* n) {
+  if (g.size() > 64) return EstCanoniqueLong(g, signe, n);
   bool pos = false, neg = false;
   size_t haut = 0;
   for (size_t i = 0; i < g.size(); ++i) {
@@ -136,6 +142,171 @@ inline void SondagesEtMessages(int64_t n) {
     TesteAbandon();
     TraiteMessages();
   }
+}
+
+// ---------------------------------------------------------------------------
+// Polls of the long passes. A pass over the groups of a number polls the
+// abandon once per TrancheSondage groups, a product of two numbers once per
+// TrancheSondage products of two groups: some microseconds between two polls
+// whatever the sizes, and none in the short operations.
+constexpr uint64_t TrancheSondage = 4096;
+
+// Counts units of work and polls the abandon once per TrancheSondage of them.
+class Sondeur {
+public:
+  void Avance(uint64_t n) {
+    FFait += n;
+    while (FFait >= TrancheSondage) {
+      FFait -= TrancheSondage;
+      TesteAbandon();
+    }
+  }
+
+private:
+  uint64_t FFait = 0;
+};
+
+// ---------------------------------------------------------------------------
+// The product engine.
+
+// The magnitude of a group: of a signed group of a number (within (-2^31,
+// 2^31)), or of an unsigned one.
+inline uint64_t Magnitude(int32_t g) { return static_cast<uint32_t>(std::abs(g)); }
+inline uint64_t Magnitude(uint32_t g) { return g; }
+
+// r[j] += |a[j]| * b for j < n, b < 2^32, without carries; built for AVX2 too,
+// chosen at load time.
+void MultiplieAjoute(uint64_t* __restrict r, const int32_t* __restrict a, size_t n, uint64_t b);
+void MultiplieAjoute(uint64_t* __restrict r, const uint32_t* __restrict a, size_t n, uint64_t b);
+
+// acc[de..a) keep their low group and take the high part of the entry below;
+// the high part of acc[a - 1] is added to acc[a]. No chain of carries: every
+// entry of [de, a] ends below Base + 2^64 / Base (the value is unchanged).
+inline void RetenuesPartielles(uint64_t* acc, size_t de, size_t a) {
+  uint64_t haut = 0;
+  for (size_t i = de; i < a; ++i) {
+    const uint64_t t = acc[i];
+    const uint64_t q = t / BaseU;
+    acc[i] = t - q * BaseU + haut;
+    haut = q;
+  }
+  acc[a] += haut;
+}
+
+// Every entry of acc[de..a) below Base, its carry added to acc[a]; when a is
+// the size of acc, the value must leave none.
+inline void Retenues(uint64_t* acc, size_t de, size_t a, size_t taille) {
+  uint64_t c = 0;
+  for (size_t i = de; i < a; ++i) {
+    const uint64_t t = acc[i] + c;
+    c = t / BaseU;
+    acc[i] = t - c * BaseU;
+  }
+  if (a < taille) acc[a] += c;
+}
+
+// Rows of products added into one accumulator entry between two passes of
+// partial carries: 18 products below 10^18 and an entry below Base + 2^64 /
+// Base stay below 2^64.
+constexpr int LignesParLot = 18;
+
+// The columns c0 and above of the product X * Y of two magnitudes, given by
+// their groups x[0..nx) and y[0..ny) from the least significant, each below
+// Base in magnitude (G is int32_t or uint32_t; X's and Y's top groups may be
+// zero): column k, for c0 <= k < nx + ny, holds the sum of the products x[j] *
+// y[i] with i + j = k and the carries from the columns below, so that the
+// columns are the groups of the product (columns below c0 are not formed and
+// carry nothing in). When carre, Y is X (y is x) and only the products with i
+// < j are formed: the columns are those of the sum of the products below the
+// diagonal.
+//
+// One row per group of y, cut in blocks of `largeur` groups of x: ligne(i, m,
+// n) is called for each row i of a block, m = |y[i]| and n the count of its
+// products in the block, those by zero groups of x included (either may be 0,
+// the row then adds nothing); the caller polls there. sortie(c, n) receives
+// the columns in increasing order from c0, n at a time, each below Base, as
+// soon as no later block reaches them; nx + ny - c0 columns in all.
+template <bool Carre, class G, class Ligne, class Sortie>
+void ProduitColonnes(const G* x, size_t nx, const G* y, size_t ny, size_t c0, size_t largeur,
+                     Ligne&& ligne, Sortie&& sortie) {
+  const size_t taille = nx + ny;
+  if (c0 >= taille) return;
+  const size_t n = taille - c0;  // column c0 + k is entry k
+  // Entry k is held at acc[k - base]. With few rows the accumulator is a
+  // window that moves up as the columns are handed out (a block reaches at
+  // most largeur + ny + 1 entries from the first one not handed out);
+  // otherwise it holds every entry and base stays 0. It is zeroed as the rows
+  // reach it, never all at once.
+  const bool fenetre = !Carre && ny <= largeur && largeur + ny + 2 < n;
+  const size_t capacite = fenetre ? largeur + ny + 2 : n;
+  uint64_t pile[64];
+  std::unique_ptr<uint64_t[]> tas;
+  if (capacite > std::size(pile)) tas.reset(new uint64_t[capacite]);
+  uint64_t* const acc = tas ? tas.get() : pile;
+  size_t base = 0;
+  size_t zero = 0;  // entries below this one are zeroed
+  if (!tas) {
+    std::fill(acc, acc + n, uint64_t{0});
+    zero = n;
+  }
+  const auto zeroJusque = [&](size_t k) {
+    if (k > zero) {
+      // A few thousand at a time, within the accumulator.
+      k = std::min(std::max(k, zero + 4096), std::min(n, base + capacite));
+      std::fill(acc + (zero - base), acc + (k - base), uint64_t{0});
+      zero = k;
+    }
+  };
+  size_t fini = 0;  // entries below this one are handed out
+  const auto acheve = [&](size_t k) {
+    if (k <= fini) return;
+    zeroJusque(k + 1);
+    Retenues(acc, fini - base, k - base, n - base);
+    sortie(acc + (fini - base), k - fini);
+    fini = k;
+    if (fenetre && k < n) {
+      std::copy(acc + (k - base), acc + (zero - base), acc);
+      base = k;
+    }
+  };
+  // The low zero groups of x add nothing: their products are not formed.
+  size_t xb = 0;
+  while (xb < nx && x[xb] == 0) ++xb;
+  for (size_t j0 = 0; j0 < nx; j0 += largeur) {
+    const size_t j1 = std::min(nx, j0 + largeur);
+    const size_t lignes = Carre ? std::min(ny, j1) : ny;
+    int dansLot = 0;
+    size_t lotBas = n, lotHaut = 0;  // entries [lotBas, lotHaut) touched since the last carries
+    for (size_t i = 0; i < lignes; ++i) {
+      size_t debut = j0;
+      if (Carre) debut = std::max(debut, i + 1);
+      if (c0 > i) debut = std::max(debut, c0 - i);
+      const uint64_t m = Magnitude(y[i]);
+      ligne(i, m, debut < j1 ? j1 - debut : size_t{0});
+      debut = std::max(debut, xb);
+      if (m == 0 || debut >= j1) continue;
+      const size_t bas = i + debut - c0, haut = i + j1 - c0;
+      zeroJusque(haut + 1);
+      MultiplieAjoute(acc + (bas - base), x + debut, j1 - debut, m);
+      lotBas = std::min(lotBas, bas);
+      lotHaut = std::max(lotHaut, haut);
+      if (++dansLot == LignesParLot) {
+        RetenuesPartielles(acc, lotBas - base, lotHaut - base);
+        dansLot = 0;
+        lotBas = n;
+        lotHaut = 0;
+      }
+    }
+    // Later blocks reach the entries from j1 - c0 on only: those below are
+    // handed out (their carries made there), the others brought within the
+    // bound of the partial carries.
+    if (j1 == nx) break;
+    const size_t k = j1 > c0 ? j1 - c0 : 0;
+    acheve(k);
+    if (dansLot > 0 && lotHaut > std::max(lotBas, k))
+      RetenuesPartielles(acc, std::max(lotBas, k) - base, lotHaut - base);
+  }
+  acheve(n);
 }
 
 }  // namespace groupes

@@ -547,22 +547,25 @@ TEST_F(Polonaise, AbandonDesTouchesAMessagePropre) {
     const char* Avant;
     const char* Touche;
     std::string P1;
+    int32_t Etat;  // before the key and after its abandon
   } cas[] = {
-      {"1 Empiler 40000 E 7", "Pgcd", dix40000},
-      {"1 Empiler 40000 E 7", "Ppcm", dix40000},
-      {"100000 Empiler 50000", "C(n,p)", "100000"},
-      {"[dec=5000] [ok] [rd] 2", "Conv", "0"},
+      {"1 Empiler 40000 E 7", "Pgcd", dix40000, TFichePolonaise::EtatSaisie},
+      {"1 Empiler 40000 E 7", "Ppcm", dix40000, TFichePolonaise::EtatSaisie},
+      {"100000 Empiler 50000", "C(n,p)", "100000", TFichePolonaise::EtatSaisie},
+      // A product long enough to poll: 10^20000 by the factor to 5018 decimals.
+      {"[dec=5000] [ok] [rd] 1 Empiler 20000 E", "Conv", "0", TFichePolonaise::EtatResultat},
   };
   for (const auto& c : cas) {
     Reinitialise();
     Tape(c.Avant);
+    ASSERT_EQ(F->Etat, c.Etat) << c.Touche;
     // A calculation lets pending events through at most every 25 ms or so:
     // after this wait, its first pass delivers the press.
     QTest::qWait(50);
     PosteClic(F->BitBtnAbandonCalcul);
     Touche(c.Touche);
     EXPECT_EQ(Erreurs(), std::vector<std::string>{"Abandon du calcul."}) << c.Touche;
-    EXPECT_EQ(F->Etat, TFichePolonaise::EtatSaisie) << c.Touche;
+    EXPECT_EQ(F->Etat, c.Etat) << c.Touche;
     EXPECT_EQ(Pile[1]->VersChaine(), c.P1) << c.Touche;
     EXPECT_EQ(FenetresMontrees(), std::vector<QWidget*>(c.Touche == std::string("Conv"), FicheConversion))
         << c.Touche;

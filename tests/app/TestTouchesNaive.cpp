@@ -526,13 +526,21 @@ TEST_F(ToucheNaiveF, AbandonDUneFactorielle) {
 // The conversion lets an abandon through, the number it was given kept;
 // without its constant it keeps its own message.
 TEST_F(ToucheNaiveF, AbandonDUneConversion) {
-  JoueSequence({{"dec:5000", nullptr}, {"r>d", nullptr}, {"2", "2"}});
+  // A product long enough to poll: 10^20000 (the result of "=") by the factor
+  // to 5018 decimals.
+  JoueSequence({{"dec:5000", nullptr}, {"r>d", nullptr}, {"1", "1"}, {"E", nullptr}, {"2", nullptr},
+                {"0", nullptr}, {"0", nullptr}, {"0", nullptr}, {"0", nullptr}, {"=", nullptr}});
+  const std::string avant = Editeur();
+  const std::vector<std::string> atomes = Atomes();
+  const int etat = FicheNaive->Etat;
+  ASSERT_EQ(avant.size(), 20001u + 6666u);  // grouped by three
   // A calculation lets pending events through at most every 25 ms or so:
   // after this wait, its first pass fires the timer.
   QTest::qWait(50);
   QTimer::singleShot(0, FicheNaive, [] { Clique(FicheNaive->BitBtnAbandonCalcul); });
-  JoueSequence({{"conv", "2", "Abandon du calcul.", TFicheNaive::etSaisie}});
-  EXPECT_EQ(Atomes(), std::vector<std::string>{"2"});
+  JoueSequence({{"conv", nullptr, "Abandon du calcul.", etat}});
+  EXPECT_EQ(Editeur(), avant);
+  EXPECT_EQ(Atomes(), atomes);
   TMultiPrec* constante = std::exchange(MPRadVersDegre, nullptr);
   JoueSequence({{"C", ""}, {"3", "3"}, {"conv", "3", "Calcul de conversion impossible.", 5}});
   MPRadVersDegre = constante;

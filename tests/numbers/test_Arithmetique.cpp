@@ -251,29 +251,109 @@ TEST(Arithmetique, CarreDeNeufs) {
   }
 }
 
+// A product polls once per 4096 products of two groups, those by zero groups
+// included, whichever operand is the short one; a square once per 4096
+// products below its diagonal.
 TEST(Arithmetique, SondagesDuProduit) {
-  CrochetsAuAppel c;
-  TMultiPrec r;
-  r.Multiplie(N("5"), N("1000000000000000000,5"));  // four groups
-  EXPECT_EQ(c.sondages, 6);
-  r.Multiplie(N("1000000000000000000,5"), N("5"));
-  EXPECT_EQ(c.sondages, 6);
-  r.Carre(N("1000000000000000000,5"));
-  EXPECT_EQ(c.sondages, 12);
-  r.Multiplie(N("0"), N("1000000000000000000,5"));
-  EXPECT_EQ(c.sondages, 12);
+  const auto groupes = [](int k) {  // 10^(9 (k - 1)): k groups, all zero but the top one
+    TMultiPrec x;
+    x.PuissanceDeDix(9 * (k - 1));
+    return x;
+  };
+  std::mt19937_64 rng(7);
+  const TMultiPrec plein64 = Aleatoire(rng, 64, 3, true);
+  const TMultiPrec plein91 = Aleatoire(rng, 91, 0, false);
+  const struct Cas { const char* nom; TMultiPrec a, b; bool carre; int64_t sondages; } cas[] = {
+      {"5 x 4 groups", N("5"), N("1000000000000000000,5"), false, 0},
+      {"4 groups x 5", N("1000000000000000000,5"), N("5"), false, 0},
+      {"3 x 4095 groups", N("3"), groupes(4095), false, 0},
+      {"3 x 4096 groups", N("3"), groupes(4096), false, 1},
+      {"4096 groups x 3", groupes(4096), N("3"), false, 1},
+      {"3 x 10^900000", N("3"), groupes(100001), false, 24},
+      {"10^900000 x 3", groupes(100001), N("3"), false, 24},
+      {"2 groups x 10^900000", N("1000000001"), groupes(100001), false, 48},
+      {"64 x 64 groups", plein64, groupes(64), false, 1},
+      {"64 x 63 groups", plein64, groupes(63), false, 0},
+      {"512 x 513 groups", groupes(512), groupes(513), false, 64},
+      {"91 groups squared", plein91, plein91, true, 0},  // 4095 products below the diagonal
+      {"92 groups squared", groupes(92), groupes(92), true, 1},  // 4186
+      {"91 groups by a copy", plein91, plein91, false, 2},  // 8281
+      {"zero x 4096 groups", N("0"), groupes(4096), false, 0},
+  };
+  for (const Cas& c : cas) {
+    CrochetsAuAppel h;
+    TMultiPrec r;
+    if (c.carre)
+      r.Carre(c.a);
+    else
+      r.Multiplie(c.a, c.b);
+    EXPECT_EQ(h.sondages, c.sondages) << c.nom;
+  }
 }
 
 TEST(Arithmetique, AbandonDuProduitLaisseLaCible) {
-  CrochetsAuAppel c(5);
-  TMultiPrec x = N("1000000000000000000,5");
-  try {
-    x.Carre(x);
-    FAIL() << "no abandon";
-  } catch (const EStopCalcul&) {
+  std::mt19937_64 rng(8);
+  {
+    CrochetsAuAppel c(100);  // 1000 groups squared: 121 polls
+    TMultiPrec x = Aleatoire(rng, 1000, 2, false);
+    const TMultiPrec avant = x;
+    try {
+      x.Carre(x);
+      FAIL() << "no abandon";
+    } catch (const EStopCalcul&) {
+    }
+    EXPECT_EQ(c.sondages, 100);
+    EXPECT_EQ(G(x), G(avant));
+    EXPECT_EQ(x.NbGroupesDecimaux, 2);
   }
-  EXPECT_EQ(c.sondages, 5);
-  EXPECT_EQ(x.VersChaine(), "1000000000000000000,5");
+  {
+    CrochetsAuAppel c(1);  // the one poll of a 4096-group product by 7
+    TMultiPrec x = N("7"), y;
+    y.PuissanceDeDix(9 * 4095);
+    EXPECT_THROW(x.Multiplie(x, y), EStopCalcul);
+    EXPECT_EQ(x.VersChaine(), "7");
+  }
+}
+
+// Products long enough for several blocks of rows and batches of carries,
+// with a short operand on either side: residues modulo primes, and the
+// products of nines, (10^k - 1) (10^m - 1) = 10^(k+m) - 10^k - 10^m + 1.
+TEST(Arithmetique, ProduitsLongs) {
+  std::mt19937_64 rng(20250101);
+  const struct { int na, nb; } tailles[] = {
+      {1, 70000}, {70000, 1}, {2, 40000}, {19, 20000}, {16385, 3}, {16384, 16385}, {20000, 0},
+  };
+  for (const auto& t : tailles) {
+    const TMultiPrec a = Aleatoire(rng, t.na, t.na / 3, true);
+    const TMultiPrec b = t.nb == 0 ? a : Aleatoire(rng, t.nb, 1, false);
+    TMultiPrec p;
+    if (t.nb == 0)
+      p.Carre(a);
+    else
+      p.Multiplie(a, b);
+    VerifieForme(p);
+    EXPECT_EQ(p.Signe(), t.nb == 0 ? 1 : -1);
+    for (const uint64_t pr : Premiers) {
+      const int64_t dec = a.NbGroupesDecimaux + b.NbGroupesDecimaux - p.NbGroupesDecimaux;
+      EXPECT_EQ(MulMod(Modulo(p, pr), PuissanceBase(dec, pr), pr),
+                MulMod(Modulo(a, pr), Modulo(b, pr), pr)) << t.na << " " << t.nb;
+    }
+  }
+  const struct { int k, m; } neufs[] = {{9 * 17000 + 4, 9 * 16384}, {3, 9 * 40000 + 1}, {9 * 20000 - 2, 0}};
+  for (const auto& c : neufs) {
+    const int m = c.m == 0 ? c.k : c.m;
+    const TMultiPrec a = N(std::string(c.k, '9')), b = N(std::string(m, '9'));
+    TMultiPrec p;
+    if (c.m == 0)
+      p.Carre(a);
+    else
+      p.Multiplie(a, b);
+    // For k >= l: l - 1 nines, an 8, k - l nines, l - 1 zeros, a 1.
+    const int k = std::max(c.k, m), l = std::min(c.k, m);
+    const std::string attendu = std::string(l - 1, '9') + "8" + std::string(k - l, '9') +
+                                std::string(l - 1, '0') + "1";
+    EXPECT_EQ(p.VersChaine(), attendu) << c.k << " " << m;
+  }
 }
 
 // A product whose count of decimal groups would pass INT32_MAX is refused and
