@@ -95,6 +95,27 @@ BENCHMARK_CAPTURE(Factorisation, 999999830000006741, "999999830000006741")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+// Factorisations whose rest keeps two groups while the trial divisors pass
+// its top group: one-group quotients, with the polls and the longest gap.
+void FactorisationSondee(benchmark::State& state, const char* n) {
+  TMultiPrec x(n);
+  TListeDiviseurs L;
+  AvecSondages(state, [&] {
+    Factorise(x, L);
+    benchmark::DoNotOptimize(L.Count());
+  });
+}
+BENCHMARK_CAPTURE(FactorisationSondee, 250000000000000049, "250000000000000049")
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(FactorisationSondee, 200000000000000003, "200000000000000003")
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+// 447213589 x 447213607
+BENCHMARK_CAPTURE(FactorisationSondee, 200000002236105523, "200000002236105523")
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+// 3 x 250000000000000049
+BENCHMARK_CAPTURE(FactorisationSondee, 750000000000000147, "750000000000000147")
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The least common multiple of 2 and 10^900000 + 1: a product by a one-group
 // number, then Euclid's steps of one quotient group.
 void BM_PPCMCourt(benchmark::State& state) {

@@ -5,7 +5,8 @@
 // processing, are those of DivisionEntiere, Multiplie and Compare on the
 // same operands (the long division polls and processes messages once per
 // quotient group after the first; the square of a divisor is too short a
-// product to poll). Larger divisors use the library operations.
+// product to poll), and a trial division whose quotient has one group, which
+// polls nowhere else, polls once. Larger divisors use the library operations.
 #include "ComplementMultiprec.h"
 #include "Multiprecision_Groupes.h"
 
@@ -37,6 +38,7 @@ public:
       uint64_t r = FValeur <= 0xFFFFFFFFu ? static_cast<uint32_t>(FValeur) % static_cast<uint32_t>(d)
                                           : FValeur % d;
       SondagesEtMessages(NbPolls(d));
+      if (NbPolls(d) == 0) TesteAbandon();  // a one-group quotient
       if (r != 0) return false;
       FValeur /= d;
       Fixe();
@@ -104,15 +106,21 @@ private:
   uint64_t FHaut1 = 0, FHaut2 = 0;  // its top group, its top two groups
 };
 
+// q := R div D and r := R mod D; a one-group quotient polls once more.
+void DivisionDEssai(const TMultiPrec& R, const TMultiPrec& D, TMultiPrec& q, TMultiPrec& r) {
+  q.DivisionEntiere(R, D, r);
+  if (q.Count() == 1) TesteAbandon();
+}
+
 // Divides every factor D out of R; appends (D, e) when it divided e > 0 times.
 void RetireFacteur(TMultiPrec& R, const TMultiPrec& D, TListeDiviseurs& L) {
   int32_t e = 0;
   TMultiPrec q, r;
-  q.DivisionEntiere(R, D, r);
+  DivisionDEssai(R, D, q, r);
   while (r.Signe() == 0) {
     ++e;
     R.Affecte(q);
-    q.DivisionEntiere(R, D, r);
+    DivisionDEssai(R, D, q, r);
   }
   if (e > 0) {
     auto copie = std::make_unique<TMultiPrec>();

@@ -46,6 +46,8 @@ const std::vector<Cas>& Table() {
       {"286884624485622449724872196096", {{"2", 70}, {"3", 5}, {"1000003", 1}}, "95628112533952871797975154688"},
       // 100003^4 * 1000003: beyond 64 bits while the divisors up to 100003 are tried.
       {"100012300576012420113400243", {{"100003", 4}, {"1000003", 1}}, "100011200472009000070200108"},
+      // A prime of two groups: every odd trial divisor gives a one-group quotient.
+      {"2000000011", {{"2000000011", 1}}, "2000000010"},
   };
   return cas;
 }
@@ -104,6 +106,26 @@ TEST(Factorise, MemesResultatsEtPollsAvecLesOperationsDeLaBibliotheque) {
       EXPECT_EQ(attendu.polls, polls) << c.n << " " << limite;
       EXPECT_EQ(attendu.messages, messages) << c.n << " " << limite;
     }
+  }
+}
+
+// A trial division whose quotient has one group polls once: the rest is
+// never left that long without a poll (the two-group prime 2000000011: the
+// division by 2 has a two-group quotient, one poll and one pass of messages;
+// the 22360 odd divisors from 3 to 44721 one poll each).
+TEST(Factorise, UnPollParDivisionAQuotientDUnGroupe) {
+  TListeDiviseurs L;
+  {
+    CrochetsAuSeuil c;
+    Factorise(N("2000000011"), L);
+    EXPECT_EQ(Liste(L), (Facteurs{{"2000000011", 1}}));
+    EXPECT_EQ(c.polls, 1 + 22360);
+    EXPECT_EQ(c.messages, 1);
+  }
+  {
+    CrochetsAuSeuil c(5000);
+    EXPECT_THROW(Factorise(N("2000000011"), L), EStopCalcul);
+    EXPECT_EQ(c.polls, 5000);
   }
 }
 
