@@ -132,58 +132,25 @@ void TMultiPrec::Ln(const TMultiPrec& a, int32_t n) {
 
 void TMultiPrec::LnSerie(const TMultiPrec& x, int32_t p) {
   SaufAbandon([&] {
-    // The fast kernel for 1/2 <= x <= 2 (every x that Ln gives); the series
-    // otherwise.
+    // By the fast kernel, for 1/2 <= x <= 2 (every x that Ln gives). A
+    // negative count asks for a value within 10^(-p)/2 >= 5 of ln x: 0 is one
+    // there.
     TMultiPrec r;
-    if (rapide::Ln(r, x, p)) {
-      Affecte(r);
-      return;
-    }
-    TMultiPrec s;
-    s.Soustrait(x, Entier(1));
-    if (s.Signe() != 0) {
-      const TMultiPrec a(s);
-      const int64_t g = int64_t{p} + ChiffresGarde;
-      TMultiPrec puiss(a), t;
-      int64_t k = 1;
-      do {
-        ++k;
-        ProduitArrondi(puiss, puiss, a, g);
-        DiviseSigne(t, puiss, Entier(k), g);
-        if (k % 2 == 0)
-          s.Soustrait(s, t);
-        else
-          s.Ajoute(s, t);
-      } while (t.Signe() != 0);
-    }
-    ArronditSigne(s, p);
-    Affecte(s);
+    const bool dansLeDomaine = p >= 0 ? rapide::Ln(r, x, p)
+                                      : x.Compare(Decimale(500000000)) >= 0 &&
+                                            x.Compare(Entier(2)) <= 0;
+    if (!dansLeDomaine) throw EMathMultiPrec("");
+    Affecte(r);
   }, "Calcul de logarithme impossible");
 }
 
 void TMultiPrec::ArcTangenteSerie(const TMultiPrec& x, int32_t p) {
   SaufAbandon([&] {
-    // The fast kernel for x of at most 500 integer groups; the series otherwise.
+    // By the fast kernel, for x of at most 500 integer groups. A negative
+    // count asks for a value within 10^(-p)/2 >= 5 of arctan x: 0 is one.
     TMultiPrec r;
-    if (rapide::ArcTan(r, x, p)) {
-      Affecte(r);
-      return;
-    }
-    const int64_t w = int64_t{p} + ChiffresGarde;
-    TMultiPrec s(x);
-    ArronditSigne(s, w);
-    TMultiPrec x2;
-    ProduitArrondi(x2, x, x, w);
-    TMultiPrec puiss(x), t;
-    int64_t d = 1;
-    do {
-      ProduitArrondi(puiss, puiss, x2, w);
-      d += 2;
-      DiviseSigne(t, puiss, Entier(d % 4 == 3 ? -d : d), w);
-      s.Ajoute(s, t);
-    } while (t.Signe() != 0);
-    ArronditSigne(s, p);
-    Affecte(s);
+    if (p >= 0 && !rapide::ArcTan(r, x, p)) throw EMathMultiPrec("");
+    Affecte(r);
   }, "Calcul d'Arctangente impossible");
 }
 
@@ -199,33 +166,20 @@ void TMultiPrec::ArcTangenteRadians(const TMultiPrec& a, int32_t n) {
       CurseurParDefaut();
       throw EMathMultiPrec("Nb. de décimales trop grand dans un calcul d'Arctangente");
     }
-    // The fast kernel rounds the arctangent itself correctly; the reductions
-    // by pi/4 and pi/2 serve where it declines. The constant of the reduction
-    // is asked for all the same: without it the arctangent fails as before.
-    Constante(fabsl(r) < 2.7L ? MPPiSur4 : MPPiSur2);
-    if (rapide::ArcTan(res, a, n)) {
-      Affecte(res);
-      return;
-    }
-    const int32_t n2 = n + 2;
-    TMultiPrec t;
-    if (r > 0.51L && r < 2.7L) {
-      const TMultiPrec un = Entier(1);
-      TMultiPrec num, den;
-      num.Soustrait(a, un);
-      den.Ajoute(un, a);
-      t.Divise(num, den, n2);
-      res.ArcTangenteSerie(t, n2);
-      res.Ajoute(res, Constante(MPPiSur4));
-    } else if (r >= 2.7L) {
+    // The fast kernel rounds the arctangent itself correctly, without the
+    // reduction by pi/4 (below 2.7) or pi/2, but the constant of the reduction
+    // is required all the same. Beyond the kernel's 500 integer groups (up to
+    // the extended real's range), arctan a = +-pi/2 - arctan(1/a). A negative
+    // count asks for a value within 10^(-n)/2 >= 5 of arctan a: 0 is one.
+    ExigeConstante(fabsl(r) < 2.7L ? MPPiSur4 : MPPiSur2);
+    if (n >= 0 && !rapide::ArcTan(res, a, n)) {
+      const int32_t n2 = n + 2;
+      TMultiPrec t;
       t.Inverse(a, n2);
       t.ArcTangenteSerie(t, n2);
-      res.Soustrait(Constante(MPPiSur2), t);
-    } else {
-      TMultiPrec moinsA;  // a new number: radians
-      moinsA.Oppose(a);
-      t.ArcTangente(moinsA, n);
-      res.Oppose(t);
+      TMultiPrec demiPi(Constante(MPPiSur2));
+      if (a.Signe() < 0) demiPi.Oppose(demiPi);
+      res.Soustrait(demiPi, t);
     }
   }
   ArronditSigne(res, n);
@@ -267,22 +221,22 @@ void TMultiPrec::ArcSinusRadians(const TMultiPrec& a, int32_t n) {
   }
   // Up to the arctangent's limit of decimals, the angle of (sqrt(1 - a^2), a)
   // by the fast kernel: correctly rounded, and nothing divides by a root that
-  // rounds to zero. Beyond it, the arctangent of a / sqrt(1 - a^2) as before,
-  // which keeps that limit.
+  // rounds to zero. An arctangent argument a / sqrt(1 - a^2) beyond 0.51 (two
+  // decimals) would take the constant of a reduction: it is required here
+  // too. A negative count asks for a value within 10^(-n)/2 >= 5 of arcsin a:
+  // 0 is one. Beyond the limit, the arctangent of a / sqrt(1 - a^2), which
+  // keeps the limit.
   if (n <= 5050) {
-    // An arctangent argument beyond 0.51 (two decimals) takes a constant there:
-    // it is asked for here too.
     long double m = 0;
     int32_t e = 0;
     a.ApproximationReelle(m, e);
     const long double x = fabsl(m) * powl(10.0L, static_cast<long double>(e));
     const long double q = x < 1 ? x / sqrtl((1 - x) * (1 + x)) : 1e30L;
-    if (q >= 0.515L) Constante(q < 2.695L ? MPPiSur4 : MPPiSur2);
+    if (q >= 0.515L) ExigeConstante(q < 2.695L ? MPPiSur4 : MPPiSur2);
     TMultiPrec direct;
-    if (rapide::ArcSin(direct, a, n)) {
-      Affecte(direct);
-      return;
-    }
+    if (n >= 0) rapide::ArcSin(direct, a, n);  // |a| < 1: the kernel's range
+    Affecte(direct);
+    return;
   }
   const int32_t w = Borne32(int64_t{n} + ChiffresGarde);
   TMultiPrec s;

@@ -49,6 +49,11 @@ inline TMultiPrec Decimale(int32_t groupe) {
 
 inline long double Ln10() { return logl(10.0L); }
 
+// Fails as Constante(c) does when the constant c was never loaded: for an
+// operation that needs c in its definition although the fast kernel computes
+// it without c.
+inline void ExigeConstante(const TMultiPrec* c) { static_cast<void>(Constante(c)); }
+
 // ln |x| from the leading 18 digits of x (ApproximationReelle): the sharp
 // estimate that sizes working precisions where LnApproche, which reads only the
 // top group, would be multiplied by a large exponent. -inf for zero.

@@ -307,25 +307,12 @@ void TMultiPrec::Exponentielle(const TMultiPrec& a, int32_t n) {
 
 void TMultiPrec::ExponentielleSerie(const TMultiPrec& x, int32_t n) {
   SaufAbandon([&] {
-    // The fast kernel for |x| < 4; the series otherwise.
-    TMultiPrec r;
-    if (rapide::Exp(r, x, n)) {
-      Affecte(r);
-      return;
-    }
-    const int64_t w = int64_t{n} + ChiffresGarde;
-    TMultiPrec s = Entier(1);
-    TMultiPrec t(x);
-    ArronditSigne(t, w);
-    int64_t k = 1;
-    while (t.Signe() != 0) {
-      s.Ajoute(s, t);
-      ++k;
-      ProduitTronque(t, t, x, std::max<int64_t>(w, 0) + 1);
-      DiviseSigne(t, t, Entier(k), w);
-    }
-    ArronditSigne(s, n);
-    Affecte(s);
+    // By the fast kernel, for |x| < 4. A negative count asks for a value
+    // within 10^(-n)/2 >= 5 of e^x: 1 is one for |x| < 1 (no integer group).
+    TMultiPrec r = Entier(1);
+    if (n >= 0 ? !rapide::Exp(r, x, n) : x.Count() > x.NbGroupesDecimaux)
+      throw EMathMultiPrec("");
+    Affecte(r);
   }, "Calcul d'exponentielle impossible");
 }
 
@@ -367,7 +354,13 @@ void TMultiPrec::RacineCarree(const TMultiPrec& a, int32_t n) {
   const int64_t cible = int64_t{n} + ChiffresGarde - 2;
   int64_t p = 1;
   TMultiPrec q, d;
+  // Newton's iteration converges quadratically: from 10^j, within a factor of
+  // 10 of the root, the steps at p = 1 number about 5 plus log2 of the root's
+  // digits (under 40 for any count of groups), those at each later p 1 or 2.
+  // More is a fault: refused.
+  int pas = 0;  // steps at this p
   for (;;) {
+    if (++pas > 64) throw EMathMultiPrec("La calculatrice ne vous permet pas cette précision !");
     const int64_t w = p + 9;
     q.Divise(a, y, Borne32(w));
     d.Soustrait(q, y);
@@ -378,6 +371,7 @@ void TMultiPrec::RacineCarree(const TMultiPrec& a, int32_t n) {
     if (d.Signe() != 0) continue;
     if (p >= cible) break;
     p = std::min(2 * p, cible);
+    pas = 0;
   }
   ArronditSigne(y, n);
   Affecte(y);

@@ -466,6 +466,15 @@ Fixe DepuisReel(long double y) {
   return r;
 }
 
+// The message of a kernel that cannot give the digits asked for.
+[[noreturn]] void RefusePrecision() {
+  throw EMathMultiPrec("La calculatrice ne vous permet pas cette précision !");
+}
+
+// Newton's steps at the last precision after which a loop is taken as not
+// converging (one or two are enough).
+constexpr int PasMax = 8;
+
 // Precisions of Newton's steps, from 3 groups up to F, each about three times
 // the one before.
 std::vector<int64_t> Niveaux(int64_t F) {
@@ -489,7 +498,7 @@ Fixe LnF(const Fixe& x, int64_t F, long double* err) {
   for (size_t i = 0; i < niveaux.size(); ++i) {
     const int64_t Fi = niveaux[i];
     const bool dernier = i + 1 == niveaux.size();
-    for (;;) {
+    for (int pas = 1;; ++pas) {
       Fixe yi = Ajuste(y, Fy, Fi);
       const Fixe xi = Ajuste(x, F, Fi);
       Fixe moinsY = yi;
@@ -514,6 +523,7 @@ Fixe LnF(const Fixe& x, int64_t F, long double* err) {
       const long double vu = Abs(u, Fi);
       *err = eu * (1 + vu + vu * vu) + 6 + (queue > 30 ? 1e30L : powl(10.0L, queue));
       if (!dernier || queue < 1) break;
+      if (pas == PasMax) RefusePrecision();
     }
   }
   return y;
@@ -532,7 +542,7 @@ Fixe Atan2F(const Fixe& b, const Fixe& a, int64_t F, long double* err) {
   for (size_t i = 0; i < niveaux.size(); ++i) {
     const int64_t Fi = niveaux[i];
     const bool dernier = i + 1 == niveaux.size();
-    for (;;) {
+    for (int pas = 1;; ++pas) {
       Fixe ti = Ajuste(t, Ft, Fi);
       const Fixe ai = Ajuste(a, F, Fi), bi = Ajuste(b, F, Fi);
       Fixe s, c;
@@ -559,6 +569,7 @@ Fixe Atan2F(const Fixe& b, const Fixe& a, int64_t F, long double* err) {
       const long double queue = 5 * ld + 9.0L * Fi;  // log10 of d^5 in ulps
       *err = ed * (1 + vd * vd) + 5 + (queue > 30 ? 1e30L : powl(10.0L, queue));
       if (!dernier || queue < 1) break;
+      if (pas == PasMax) RefusePrecision();
     }
   }
   return t;
@@ -594,7 +605,7 @@ void Affine(int32_t p, int64_t nd, int64_t gardeMax, Etape&& etape) {
     } else if (nd > F) {
       F = std::min(base + 2 * garde, nd + 2);
     } else {
-      throw EMathMultiPrec("La calculatrice ne vous permet pas cette précision !");
+      RefusePrecision();
     }
   }
 }

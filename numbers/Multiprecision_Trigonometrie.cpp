@@ -11,40 +11,27 @@ using namespace transc;
 
 namespace {
 
-// sin x (sinus) or cos x to p decimals: by the fast kernel for |x| < 4, else
-// by the Taylor series, every term rounded to p plus guard decimals that grow
-// with log10 p.
+// sin x into *s and cos x into *c (either may be null) to p decimals, by the
+// fast kernel, for |x| < 4; false for a larger x. A negative count asks for
+// values within 10^(-p)/2 >= 5 of them: 0 and 1 are.
+bool SinCosReduit(TMultiPrec* s, TMultiPrec* c, const TMultiPrec& x, int32_t p) {
+  if (p >= 0) return rapide::SinCos(s, c, x, p);
+  if (s) *s = TMultiPrec();
+  if (c) *c = Entier(1);
+  return true;
+}
+
+const char* MessageTropGrand(bool sinus) {
+  return sinus ? "Calcul de sinus impossible: nombre trop grand !"
+               : "Calcul de cosinus impossible: nombre trop grand !";
+}
+
+// sin x (sinus) or cos x to p decimals, for |x| < 4.
 void SerieSinCos(TMultiPrec& self, const TMultiPrec& x, int32_t p, bool sinus) {
   TMultiPrec r;
-  if (rapide::SinCos(sinus ? &r : nullptr, sinus ? nullptr : &r, x, p)) {
-    self.Affecte(r);
-    return;
-  }
-  int64_t w = int64_t{p} + 9;
-  if (p > 0) w += static_cast<int64_t>(nearbyintl(logl(static_cast<long double>(p)) / Ln10()));
-  TMultiPrec s;
-  if (x.Signe() == 0) {
-    if (!sinus) s = Entier(1);
-  } else {
-    TMultiPrec x2;
-    x2.Carre(x);
-    s = sinus ? x : Entier(1);
-    TMultiPrec t(s);
-    int64_t d = sinus ? 2 : 1;
-    bool moins = true;
-    do {
-      ProduitTronque(t, t, x2, w + 1);
-      DiviseSigne(t, t, Entier(d * (d + 1)), w);
-      d += 2;
-      if (moins)
-        s.Soustrait(s, t);
-      else
-        s.Ajoute(s, t);
-      moins = !moins;
-    } while (t.Signe() != 0);
-  }
-  ArronditSigne(s, p);
-  self.Affecte(s);
+  if (!SinCosReduit(sinus ? &r : nullptr, sinus ? nullptr : &r, x, p))
+    throw EMathMultiPrec(MessageTropGrand(sinus));
+  self.Affecte(r);
 }
 
 // k := trunc(a / d) for an a of fewer than 100 integer groups whose quotient
@@ -68,9 +55,7 @@ bool QuotientEntier(const TMultiPrec& a, long double d, int64_t& k) {
 void SinEtCosRadians(TMultiPrec* sx, TMultiPrec* cx, const TMultiPrec& a, int32_t n) {
   static const long double PiReel = 3.141592653589793238462643383279502884L;
   int64_t k = 0;
-  if (!QuotientEntier(a, PiReel, k))
-    throw EMathMultiPrec(sx ? "Calcul de sinus impossible: nombre trop grand !"
-                            : "Calcul de cosinus impossible: nombre trop grand !");
+  if (!QuotientEntier(a, PiReel, k)) throw EMathMultiPrec(MessageTropGrand(sx != nullptr));
   TMultiPrec y;
   if (k == 0) {
     y = a;
@@ -86,10 +71,8 @@ void SinEtCosRadians(TMultiPrec* sx, TMultiPrec* cx, const TMultiPrec& a, int32_
     y.Soustrait(a, pi);
   }
   TMultiPrec s, c;
-  if (!rapide::SinCos(sx ? &s : nullptr, cx ? &c : nullptr, y, n)) {
-    if (sx) SerieSinCos(s, y, n, true);
-    if (cx) SerieSinCos(c, y, n, false);
-  }
+  if (!SinCosReduit(sx ? &s : nullptr, cx ? &c : nullptr, y, n))
+    throw EMathMultiPrec(MessageTropGrand(sx != nullptr));
   if (k % 2 != 0) {
     s.Oppose(s);
     c.Oppose(c);
@@ -140,9 +123,7 @@ TMultiPrec EnRadians(const TMultiPrec& a, int64_t p) {
 // Sine or cosine of an angle in degrees, reduced exactly modulo 360 first.
 // Its only rational values, 0, 1/2 and 1 up to the sign, are given exactly.
 void SinCosDegres(TMultiPrec& self, const TMultiPrec& a, int32_t n, bool sinus) {
-  if (!DegresAcceptes(a))
-    throw EMathMultiPrec(sinus ? "Calcul de sinus impossible: nombre trop grand !"
-                               : "Calcul de cosinus impossible: nombre trop grand !");
+  if (!DegresAcceptes(a)) throw EMathMultiPrec(MessageTropGrand(sinus));
   TMultiPrec r = Modulo(a, 360);
   const int32_t e = EntierReduit(r);
   if (e >= 0 && e % 30 == 0) {

@@ -175,6 +175,9 @@ TEST_F(Constantes, FunctionsWithoutTheirConstantsFail) {
   AttendEchecChargement([&] { r.Sinus(dix, 20); });
   AttendEchecChargement([&] { r.Cosinus(dix, 20); });
   AttendEchecChargement([&] { r.ArcTangente(un, 20); });
+  AttendEchecChargement([&] { r.ArcTangente(trois, 20); });
+  AttendEchecChargement([&] { r.ArcSinus(TMultiPrec("0,9"), 20); });   // pi/4
+  AttendEchecChargement([&] { r.ArcSinus(TMultiPrec("0,99"), 20); });  // pi/2
   r.ModeAngle = 1;
   AttendEchecChargement([&] { r.Sinus(demi, 20); });
   AttendEchecChargement([&] { r.ArcTangente(demi, 20); });

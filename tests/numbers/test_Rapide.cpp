@@ -134,3 +134,75 @@ TEST(Rapide, PresDUnMilieuAuDelaDeLaGardeMaximale) {
     EXPECT_EQ(obtenu, c.attendu) << c.f << " " << c.x;
   }
 }
+
+namespace {
+
+class SeriesRapides : public Transcendantes {};
+
+using Membre = void (TMultiPrec::*)(const TMultiPrec&, int32_t);
+
+}  // namespace
+
+// The members that the kernels serve, with a negative count: a value within
+// 10^(-n)/2 of the function (mpmath's values to 10 digits); outside the
+// kernels' ranges, their failures.
+TEST_F(SeriesRapides, CompteNegatifEtHorsDomaine) {
+  using T = TMultiPrec;
+  const struct {
+    Membre f;
+    const char* x;
+    int32_t n;
+    const char* valeur;
+  } proches[] = {
+      {&T::ExponentielleSerie, "0.5", -1, "1.6487212707"},
+      {&T::ExponentielleSerie, "-0.9", -3, "0.4065696597"},
+      {&T::LnSerie, "1.5", -1, "0.4054651081"},
+      {&T::LnSerie, "0.5", -2, "-0.6931471806"},
+      {&T::ArcTangenteSerie, "0.3", -1, "0.2914567945"},
+      {&T::SinusSerie, "2", -1, "0.9092974268"},
+      {&T::CosinusSerie, "2", -1, "-0.4161468365"},
+      {&T::SinusRadians, "2", -1, "0.9092974268"},
+      {&T::CosinusRadians, "-1.5", -2, "0.0707372017"},
+      {&T::ArcTangenteRadians, "3", -1, "1.2490457724"},
+      {&T::ArcTangenteRadians, "-0.3", -1, "-0.2914567945"},
+      {&T::ArcSinusRadians, "0.7", -1, "0.7753974966"},
+  };
+  for (const auto& c : proches) {
+    TMultiPrec r;
+    (r.*c.f)(Nb(c.x), c.n);
+    EXPECT_LE(EcartUnites(r, Nb(c.valeur), c.n), 0.5L) << c.x << " at " << c.n << ": " << Txt(r);
+  }
+  const struct {
+    Membre f;
+    const char* x;
+    int32_t n;
+    const char* message;
+  } refus[] = {
+      {&T::ExponentielleSerie, "4", 10, "Calcul d'exponentielle impossible"},
+      {&T::ExponentielleSerie, "1.5", -1, "Calcul d'exponentielle impossible"},
+      {&T::LnSerie, "2.5", 10, "Calcul de logarithme impossible"},
+      {&T::LnSerie, "0.4", -1, "Calcul de logarithme impossible"},
+      {&T::ArcTangenteSerie, "1E4600", 10, "Calcul d'Arctangente impossible"},
+      {&T::SinusSerie, "4", 10, "Calcul de sinus impossible: nombre trop grand !"},
+      {&T::CosinusSerie, "-5", 10, "Calcul de cosinus impossible: nombre trop grand !"},
+  };
+  for (const auto& c : refus) {
+    TMultiPrec r = Nb("7");
+    EXPECT_EQ(Message([&] { (r.*c.f)(Nb(c.x), c.n); }), c.message) << c.x << " at " << c.n;
+  }
+}
+
+// Beyond the kernel's 500 integer groups the arctangent is +-pi/2 - arctan(1/a):
+// pi/2 itself at 50 and 1000 decimals for +-10^4600.
+TEST_F(SeriesRapides, ArcTangenteAuDelaDe500GroupesEntiers) {
+  for (const char* x : {"1E4600", "-1E4600"}) {
+    for (int32_t n : {50, 1000}) {
+      TMultiPrec demiPi;
+      demiPi.Multiplie(Ref("pi"), Nb(x[0] == '-' ? "-0.5" : "0.5"));
+      demiPi.Arrondit(n);
+      TMultiPrec r;
+      r.ArcTangente(Nb(x), n);
+      EXPECT_EQ(r.Compare(demiPi), 0) << x << " at " << n;
+    }
+  }
+}
