@@ -102,6 +102,21 @@ int32_t TroisDecimalesApres(const TMultiPrec& x, int64_t n);
 // m * 10^k as a number, m >= 0.
 TMultiPrec FoisPuissanceDeDix(int64_t m, int64_t k);
 
+// The exponential's failure, as the hyperbolic sine and cosine report it too.
+inline constexpr const char* MsgExponentielle =
+    "Calcul d'exponentielle impossible: valeur de la variable incorrecte ou trop élevée";
+
+// Whether e^a to n decimals needs more decimals of the stored e than it holds
+// for its guard decimals; then Exponentielle keeps only a rounding that the
+// bound of ExponentielleBornee decides.
+bool ExponentielleCourte(const TMultiPrec& a, int32_t n);
+
+// e^a computed with n + 9 decimals into p, and a bound of its error (the
+// stored e's and the computation's) into eps. Refuses, as Exponentielle, where
+// the stored e's error alone spans a unit of the n-th decimal. A conversion
+// error of a's integer part passes unchanged.
+void ExponentielleBornee(const TMultiPrec& a, int32_t n, TMultiPrec& p, TMultiPrec& eps);
+
 // Truncation toward zero of a real into a signed 64-bit (32-bit) integer;
 // a value outside the range fails like the run-time library's conversion.
 int64_t Tronque64(long double x);

@@ -240,69 +240,124 @@ void TMultiPrec::PuissanceEntiereArrondie(const TMultiPrec& a, int32_t n, int64_
   Affecte(r);
 }
 
-void TMultiPrec::Exponentielle(const TMultiPrec& a, int32_t n) {
+namespace {
+
+long double Log10e() { return 1 / Ln10(); }
+
+// What e^a to n decimals takes from the stored e: k and neg, the magnitude
+// and sign of a's integer part (a conversion error passes unchanged).
+struct PlanExponentielle {
+  int64_t k = 0;
+  bool neg = false;
+  bool nulle = false;  // e^a below 10^-(n+10): it rounds to zero
+  // e^k wanting more decimals of e than are stored (their number, else
+  // INT32_MAX): e^k is computed from every stored decimal, whose error (half a
+  // unit of the last one) gives e^a a relative error below k / (2e) < 0.2 k
+  // units of that place.
+  bool court = false;
+  int32_t stocke = INT32_MAX;
+};
+
+PlanExponentielle Plan(const TMultiPrec& a, int32_t n) {
+  PlanExponentielle e;
   TMultiPrec i;
   i.Tronque(a);
-  const bool neg = i.Signe() < 0;
-  TMultiPrec absI;
-  absI.ValeurAbsolue(i);
-  const int64_t k = absI.VersEntier64();  // a conversion error passes unchanged
+  e.neg = i.Signe() < 0;
+  i.ValeurAbsolue(i);
+  e.k = i.VersEntier64();
+  const int64_t w = int64_t{n} + ChiffresGarde;
+  e.nulle = e.neg && static_cast<long double>(e.k - 1) * Log10e() > static_cast<long double>(n) + 10;
+  if (e.nulle) return e;
+  const TMultiPrec& ce = Constante(MPE);
+  const int64_t voulues = e.k > 0 ? Amplification(e.k, 1) + w + ChiffresGarde : 0;
+  // (the last stored group holds at least one decimal)
+  if (voulues > int64_t{9} * ce.NbGroupesDecimaux - 9) e.stocke = DecimalesStockees(ce);
+  e.court = voulues > int64_t{e.stocke};
+  return e;
+}
+
+// e^a from e^k and the series of a's fraction, with n + 9 decimals in every
+// step and the last one rounded to wf decimals.
+TMultiPrec CalculeExponentielle(const TMultiPrec& a, const PlanExponentielle& e, int32_t n,
+                                int64_t wf) {
+  const int64_t w = int64_t{n} + ChiffresGarde;
+  TMultiPrec p;
+  p.PuissanceEntiereArrondie(Constante(MPE), Borne32(w), e.k);
+  if (a.EstEntier()) {
+    if (e.neg) InverseSigne(p, p, wf);
+  } else {
+    if (e.neg) InverseSigne(p, p, w);
+    TMultiPrec f;
+    f.PartieFractionnaire(a);
+    // e^f is multiplied by e^k: as many more decimals as e^k has digits.
+    const int64_t ws =
+        e.neg ? w : w + static_cast<int64_t>(floorl(static_cast<long double>(e.k) * Log10e()));
+    TMultiPrec s;
+    s.ExponentielleSerie(f, Borne32(ws));
+    ProduitArrondi(p, p, s, wf);
+  }
+  return p;
+}
+
+// e^a to n + 9 decimals into p and a bound of its error into eps, as
+// ExponentielleBornee.
+void Bornee(const TMultiPrec& a, const PlanExponentielle& e, int32_t n, TMultiPrec& p,
+            TMultiPrec& eps) {
+  const int64_t w = int64_t{n} + ChiffresGarde;
+  if (e.nulle) {
+    p = TMultiPrec();
+    eps = FoisPuissanceDeDix(1, -int64_t{n} - 10);
+    return;
+  }
+  if (e.court) {
+    const long double ordre = (e.neg ? -static_cast<long double>(e.k) - 1
+                                     : static_cast<long double>(e.k)) * Log10e();
+    if (ordre + log10l(0.2L * static_cast<long double>(e.k)) - e.stocke + n > 0)
+      throw EMathMultiPrec(MsgExponentielle);
+  }
+  p = CalculeExponentielle(a, e, n, w);
+  // The computation's error (below 10^-(w-2)), then the stored e's.
+  eps = FoisPuissanceDeDix(1, 2 - w);
+  if (e.stocke != INT32_MAX) {
+    long double mantisse = 0;
+    int32_t exposant = 0;
+    p.ApproximationReelle(mantisse, exposant);
+    eps.Ajoute(eps, FoisPuissanceDeDix(
+                        static_cast<int64_t>(ceill(2 * mantisse * static_cast<long double>(e.k))) + 1,
+                        int64_t{exposant} - e.stocke - 1));
+  }
+}
+
+}  // namespace
+
+namespace transc {
+
+bool ExponentielleCourte(const TMultiPrec& a, int32_t n) { return Plan(a, n).court; }
+
+void ExponentielleBornee(const TMultiPrec& a, int32_t n, TMultiPrec& p, TMultiPrec& eps) {
+  Bornee(a, Plan(a, n), n, p, eps);
+}
+
+}  // namespace transc
+
+void TMultiPrec::Exponentielle(const TMultiPrec& a, int32_t n) {
   SaufAbandon<EMathMultiPrec, EMathMultiPrec>([&] {
-    const int64_t w = int64_t{n} + ChiffresGarde;
-    const long double log10e = 1 / Ln10();
-    if (neg && static_cast<long double>(k - 1) * log10e > static_cast<long double>(n) + 10) {
-      // e^a is below 10^-(n+10): it rounds to zero, as the inversion of e^k would.
-      Affecte(TMultiPrec());
-      return;
-    }
-    // e^k wanting more decimals of e than are stored ("court"): e^k is computed
-    // from every stored decimal, whose error (half a unit of the last one)
-    // gives e^a a relative error below k / (2e) < 0.2 k units of that place.
-    // The result is kept when that error, with the rounding errors of the
-    // computation (below 10^-(w-2)), cannot change its rounding to n; an
-    // error spanning a unit of the n-th decimal refuses at once.
-    const TMultiPrec& ce = Constante(MPE);
-    const int64_t voulues = k > 0 ? Amplification(k, 1) + w + ChiffresGarde : 0;
-    // (the last stored group holds at least one decimal)
-    const int32_t stocke =
-        voulues > int64_t{9} * ce.NbGroupesDecimaux - 9 ? DecimalesStockees(ce) : INT32_MAX;
-    const bool court = voulues > int64_t{stocke};
-    if (court) {
-      const long double ordre =
-          (neg ? -static_cast<long double>(k) - 1 : static_cast<long double>(k)) * log10e;
-      if (ordre + log10l(0.2L * static_cast<long double>(k)) - stocke + n > 0)
-        throw EMathMultiPrec("");
-    }
-    const int64_t wf = court ? w : n;  // decimals before the last rounding
+    // When the stored e holds the guard decimals, e^a is rounded to n as it
+    // comes; otherwise it is kept only where its error bound cannot change the
+    // rounding, and refused where the stored e's error alone spans a unit of
+    // the n-th decimal.
+    const PlanExponentielle e = Plan(a, n);
     TMultiPrec p;
-    p.PuissanceEntiereArrondie(Constante(MPE), Borne32(w), k);
-    if (a.EstEntier()) {
-      if (neg) InverseSigne(p, p, wf);
-    } else {
-      if (neg) InverseSigne(p, p, w);
-      TMultiPrec f;
-      f.PartieFractionnaire(a);
-      // e^f is multiplied by e^k: as many more decimals as e^k has digits.
-      const int64_t ws =
-          neg ? w : w + static_cast<int64_t>(floorl(static_cast<long double>(k) * log10e));
-      TMultiPrec s;
-      s.ExponentielleSerie(f, Borne32(ws));
-      ProduitArrondi(p, p, s, wf);
-    }
-    if (!court) {
-      ArronditSigne(p, n);
-    } else {
-      long double mantisse = 0;
-      int32_t exposant = 0;
-      p.ApproximationReelle(mantisse, exposant);
-      TMultiPrec eps = FoisPuissanceDeDix(
-          static_cast<int64_t>(ceill(2 * mantisse * static_cast<long double>(k))) + 1,
-          int64_t{exposant} - stocke - 1);
-      eps.Ajoute(eps, FoisPuissanceDeDix(1, 2 - w));
+    if (e.court) {
+      TMultiPrec eps;
+      Bornee(a, e, n, p, eps);
       if (!ArronditSur(p, eps, n)) throw EMathMultiPrec("");
+    } else if (!e.nulle) {
+      p = CalculeExponentielle(a, e, n, n);
+      ArronditSigne(p, n);
     }
     Affecte(p);
-  }, "Calcul d'exponentielle impossible: valeur de la variable incorrecte ou trop élevée");
+  }, MsgExponentielle);
 }
 
 void TMultiPrec::ExponentielleSerie(const TMultiPrec& x, int32_t n) {

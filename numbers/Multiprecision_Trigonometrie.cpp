@@ -270,9 +270,35 @@ void TMultiPrec::TangenteHyperbolique(const TMultiPrec& a, int32_t n) {
 
 namespace {
 
-// sinh (sinus) or cosh: (e^a -/+ e^-a) / 2, computed in self.
+// sinh (sinus) or cosh: (e^a -/+ e^-a) / 2, computed in self. Where e^|a|
+// to n + 9 decimals would need more decimals of the stored e than it holds,
+// both exponentials come with their error bounds, and the rounding to n is
+// kept only where they decide it, as the exponential's own is (self is then
+// left as it was on a failure).
 void SinChCosCh(TMultiPrec& self, const TMultiPrec& a, int32_t n, bool sinus) {
   const int32_t w = Borne32(int64_t{n} + 9);
+  TMultiPrec absA;
+  absA.ValeurAbsolue(a);
+  if (ExponentielleCourte(absA, w)) {
+    TMultiPrec moinsA;
+    moinsA.Oppose(a);
+    TMultiPrec p, ep, q, eq;
+    SaufAbandon<EMathMultiPrec, EMathMultiPrec>([&] {
+      ExponentielleBornee(a, n, p, ep);
+      ExponentielleBornee(moinsA, n, q, eq);
+      if (sinus)
+        p.Soustrait(p, q);
+      else
+        p.Ajoute(p, q);
+      ep.Ajoute(ep, eq);
+      const TMultiPrec demi = Decimale(500000000);
+      p.Multiplie(p, demi);
+      ep.Multiplie(ep, demi);
+      if (!ArronditSur(p, ep, n)) throw EMathMultiPrec("");
+    }, MsgExponentielle);
+    self.Affecte(p);
+    return;
+  }
   TMultiPrec p;
   p.Exponentielle(a, w);
   self.Oppose(a);

@@ -230,37 +230,49 @@ TEST_F(Puissances, ExponentielleGrandsArguments) {
 
 // e holds 10000 decimals rounded: e^a is given while their error, times the
 // amplification of e^k, cannot change the rounding; an error spanning a unit
-// of the last decimal refuses. The hyperbolic tangent asks e^(2A) only for the
-// decimals its quotient needs.
+// of the last decimal refuses. The hyperbolic sine and cosine give (e^a -/+
+// e^-a) / 2 under the same check; the hyperbolic tangent asks e^(2A) only for
+// the decimals its quotient needs.
 TEST_F(Puissances, ALaLimiteDuNombreE) {
   const char* refus =
       "Calcul d'exponentielle impossible: valeur de la variable incorrecte ou trop élevée";
+  using T = TMultiPrec;
   struct Cas {
-    bool tanh;
+    void (T::*f)(const T&, int32_t);
     const char* x;
     int32_t n;
-    const char* ref;  // negated when x is; null: refused
+    const char* ref;  // null: refused
+    const char* facteur;  // of the reference
   } cas[] = {
-      {false, "23000", 0, "exp23000"},  {false, "23000", 6, "exp23000"},
-      {false, "23000", 7, "exp23000"},  {false, "23000", 8, nullptr},
-      {false, "-1", 10001, nullptr},
-      {true, "5750", 5000, "tanh5750"}, {true, "-5750", 5000, "tanh5750"},
+      {&T::Exponentielle, "23000", 0, "exp23000", "1"},
+      {&T::Exponentielle, "23000", 6, "exp23000", "1"},
+      {&T::Exponentielle, "23000", 7, "exp23000", "1"},
+      {&T::Exponentielle, "23000", 8, nullptr, ""},
+      {&T::Exponentielle, "-1", 10001, nullptr, ""},
+      // Half of e^23000 lies 1.7e-8 below a midpoint at 7 decimals, and the
+      // stored e leaves it an error of up to 1.4e-8 (1.1e-8 here): refused.
+      {&T::SinusHyperbolique, "23000", 0, "exp23000", "0.5"},
+      {&T::SinusHyperbolique, "23000", 6, "exp23000", "0.5"},
+      {&T::SinusHyperbolique, "-23000", 3, "exp23000", "-0.5"},
+      {&T::SinusHyperbolique, "23000", 7, nullptr, ""},
+      {&T::CosinusHyperbolique, "23000", 0, "exp23000", "0.5"},
+      {&T::CosinusHyperbolique, "-23000", 6, "exp23000", "0.5"},
+      {&T::CosinusHyperbolique, "-23000", 7, nullptr, ""},
+      {&T::TangenteHyperbolique, "5750", 5000, "tanh5750", "1"},
+      {&T::TangenteHyperbolique, "-5750", 5000, "tanh5750", "-1"},
   };
   for (const auto& c : cas) {
     TMultiPrec r(Nb("3"));
-    const auto f = [&] {
-      if (c.tanh)
-        r.TangenteHyperbolique(Nb(c.x), c.n);
-      else
-        r.Exponentielle(Nb(c.x), c.n);
-    };
+    const auto f = [&] { (r.*c.f)(Nb(c.x), c.n); };
     if (c.ref == nullptr) {
       EXPECT_EQ(Message(f), refus) << c.x << " at " << c.n;
+      EXPECT_EQ(Txt(r), "3");
       continue;
     }
     f();
-    TMultiPrec attendu = RefArrondie(c.ref, c.n);
-    if (c.x[0] == '-') attendu.Oppose(attendu);
+    TMultiPrec attendu;
+    attendu.Multiplie(Ref(c.ref), Nb(c.facteur));
+    attendu.Arrondit(c.n);
     EXPECT_EQ(r.Compare(attendu), 0) << c.x << " at " << c.n;
   }
   for (const char* x : {"1E5000", "-1E5000"}) {
