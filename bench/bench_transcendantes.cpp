@@ -108,6 +108,18 @@ TRANSC(tanh_0.5, TangenteHyperbolique, "0.5");
 TRANSC(asinh_0.5, ArcSinusHyperbolique, "0.5");
 TRANSC(atanh_0.5, ArcTangenteHyperbolique, "0.5");
 TRANSC(acosh_1.5, ArcCosinusHyperbolique, "1.5");  // acosh is defined from 1 on
+// Huge arguments: the time follows the result's digits, not the argument's.
+BENCHMARK_CAPTURE(Fonction, asinh_1E300000, &TMultiPrec::ArcSinusHyperbolique, "1E300000")
+    ->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Fonction, acosh_1E300000, &TMultiPrec::ArcCosinusHyperbolique, "1E300000")
+    ->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Fonction, acosh_1E100000000, &TMultiPrec::ArcCosinusHyperbolique,
+                  "1E100000000")
+    ->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Fonction, asinh_e.E300000, &TMultiPrec::ArcSinusHyperbolique,
+                  "2.718281828459045235360287471352662497757247093699959574966E300000")
+    ->Arg(10)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
 #define PLEINE(nom, op, c)                                                               \
   BENCHMARK_CAPTURE(FonctionPleine, nom, &TMultiPrec::op, c)                             \
       ->Arg(50)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)

@@ -46,8 +46,10 @@ TMultiPrec LogarithmeStocke(const TMultiPrec& c, int32_t n, bool neg) {
 
 }  // namespace
 
-void TMultiPrec::Ln(const TMultiPrec& a, int32_t n) {
-  if (a.Count() == 1) {
+namespace transc {
+
+void LnFoisPuissanceDeDix(TMultiPrec& self, const TMultiPrec& a, int64_t k, int32_t n) {
+  if (k == 0 && a.Count() == 1) {
     const int32_t g = a.Groupe(0);
     const TMultiPrec* c = nullptr;
     bool neg = false;
@@ -58,7 +60,7 @@ void TMultiPrec::Ln(const TMultiPrec& a, int32_t n) {
       c = g == 200000000 ? MPLn5 : g == 500000000 ? MPLn2 : g == 100000000 ? MPLn10 : nullptr;
     }
     if (c) {
-      Affecte(LogarithmeStocke(Constante(c), n, neg));
+      self.Affecte(LogarithmeStocke(Constante(c), n, neg));
       return;
     }
   }
@@ -66,6 +68,7 @@ void TMultiPrec::Ln(const TMultiPrec& a, int32_t n) {
   int32_t e = 0;
   a.ApproximationReelle(m, e);
   if (!(m > 0)) throw EMathMultiPrec("Logarithme d'un nombre négatif ou nul");
+  const int64_t E = int64_t{e} + k;  // the decimal exponent of a * 10^k
   const int64_t w = int64_t{n} + ChiffresGarde;
   const TMultiPrec* facteur = nullptr;
   const TMultiPrec* lnFacteur = nullptr;
@@ -94,10 +97,10 @@ void TMultiPrec::Ln(const TMultiPrec& a, int32_t n) {
       stocke = std::min(stocke, DecimalesStockees(c));
   };
   if (lnFacteur) stockees(*lnFacteur);
-  if (e != 0) stockees(Constante(MPLn10));
+  if (E != 0) stockees(Constante(MPLn10));
   const bool court = w + ChiffresGarde > stocke;
   const int64_t demiUnites =
-      (lnFacteur == nullptr ? 0 : lnFacteur == MPLn5 ? 2 : 1) + std::abs(int64_t{e});
+      (lnFacteur == nullptr ? 0 : lnFacteur == MPLn5 ? 2 : 1) + std::abs(E);
   if (court) {
     // 2 eps >= 10^-n: demiUnites >= 10^(stocke - n)
     int64_t p = 1;
@@ -114,10 +117,10 @@ void TMultiPrec::Ln(const TMultiPrec& a, int32_t n) {
     l.LnSerie(y, Borne32(w));
     l.Ajoute(l, *lnFacteur);
   }
-  if (e != 0) {
+  if (E != 0) {
     TMultiPrec ln10(Constante(MPLn10));
     ArronditSigne(ln10, w + ChiffresGarde);
-    ln10.Multiplie(ln10, Entier(e));
+    ln10.Multiplie(ln10, Entier(E));
     l.Ajoute(l, ln10);
   }
   if (!court) {
@@ -127,8 +130,12 @@ void TMultiPrec::Ln(const TMultiPrec& a, int32_t n) {
     eps.Ajoute(eps, FoisPuissanceDeDix(1, 1 - w));
     if (!ArronditSur(l, eps, n)) throw EMathMultiPrec(MsgLogarithme);
   }
-  Affecte(l);
+  self.Affecte(l);
 }
+
+}  // namespace transc
+
+void TMultiPrec::Ln(const TMultiPrec& a, int32_t n) { LnFoisPuissanceDeDix(*this, a, 0, n); }
 
 void TMultiPrec::LnSerie(const TMultiPrec& x, int32_t p) {
   SaufAbandon([&] {

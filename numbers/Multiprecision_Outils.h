@@ -102,6 +102,10 @@ int32_t TroisDecimalesApres(const TMultiPrec& x, int64_t n);
 // m * 10^k as a number, m >= 0.
 TMultiPrec FoisPuissanceDeDix(int64_t m, int64_t k);
 
+// self := ln(a * 10^k) to n decimals, as Ln of that number (k = 0: Ln itself),
+// without forming it.
+void LnFoisPuissanceDeDix(TMultiPrec& self, const TMultiPrec& a, int64_t k, int32_t n);
+
 // The exponential's failure, as the hyperbolic sine and cosine report it too.
 inline constexpr const char* MsgExponentielle =
     "Calcul d'exponentielle impossible: valeur de la variable incorrecte ou trop élevée";

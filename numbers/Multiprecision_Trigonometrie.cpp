@@ -348,19 +348,54 @@ void TMultiPrec::ArcTangenteHyperbolique(const TMultiPrec& a, int32_t n) {
   }, "Tentative illégitime de calcul d'ArcTangente hyperbolique");
 }
 
+namespace {
+
+// |x| + sqrt(x^2 + s), s = 1 or -1, as r * 10^(9k), the root to w decimals
+// of its own scale. Below 10^18 (two integer groups) k = 0, and the square is
+// exact. Beyond, x is cut to its top groups: y = |x| / 10^(9k) holds two
+// integer groups, so y >= 10^9, and w + 9 decimals or more, within 10^-(w+10)
+// of its exact value; the root of y^2 + s 10^(-18k), at as many decimals,
+// keeps s 10^(-18k) only where it reaches them. r then has the relative error
+// of a rounding to w + 18 significant digits or less, whatever the size of x:
+// the logarithm of r * 10^(9k) to w decimals is that of |x| + sqrt(x^2 + s).
+void SommeEtRacine(const TMultiPrec& x, int s, int32_t w, TMultiPrec& r, int64_t& k) {
+  const int64_t entiers = int64_t{x.Count()} - x.NbGroupesDecimaux;
+  k = std::max<int64_t>(0, entiers - 2);
+  TMultiPrec y, c;
+  if (k == 0) {
+    y.ValeurAbsolue(x);
+    c.Carre(y);
+    c.Ajoute(c, Entier(s));
+    c.RacineCarree(c, w);
+  } else {
+    const int64_t decimaux = (int64_t{w} + 10 + 8) / 9;
+    const std::vector<int32_t>& g = x.Groupes();
+    const size_t garde = static_cast<size_t>(std::min<int64_t>(2 + decimaux, x.Count()));
+    for (size_t i = g.size() - garde; i < g.size(); ++i) y.AjouteGroupe(std::abs(g[i]));
+    y.NbGroupesDecimaux = static_cast<int32_t>(garde - 2);
+    y.Normalise();
+    c.Carre(y);
+    if (k <= decimaux + 1) {
+      TMultiPrec terme;
+      terme.PuissanceDeDix(Borne32(-18 * k));
+      if (s < 0) terme.Oppose(terme);
+      c.Ajoute(c, terme);
+    }
+    c.RacineCarree(c, Borne32(9 * decimaux));
+  }
+  r.Ajoute(y, c);
+}
+
+}  // namespace
+
 void TMultiPrec::ArcSinusHyperbolique(const TMultiPrec& a, int32_t n) {
   const bool neg = a.Signe() < 0;
   const int32_t w = Borne32(int64_t{n} + 9);
   TMultiPrec r;
-  r.Carre(a);
-  r.Ajoute(r, Entier(1));
-  r.RacineCarree(r, w);
-  if (neg)
-    r.Soustrait(r, a);
-  else
-    r.Ajoute(r, a);
+  int64_t k = 0;
+  SommeEtRacine(a, 1, w, r, k);
   TMultiPrec l;
-  l.Ln(r, w);
+  LnFoisPuissanceDeDix(l, r, 9 * k, w);
   if (neg) l.Oppose(l);
   ArronditSigne(l, n);
   Affecte(l);
@@ -368,14 +403,15 @@ void TMultiPrec::ArcSinusHyperbolique(const TMultiPrec& a, int32_t n) {
 
 void TMultiPrec::ArcCosinusHyperbolique(const TMultiPrec& a, int32_t n) {
   SaufAbandon([&] {
+    // Below 1 the root is of a negative number (-1 < a < 1) or the sum not
+    // above 0 (a <= -1): no arccosine.
+    if (a.Compare(Entier(1)) < 0) throw EMathMultiPrec("");
     const int32_t w = Borne32(int64_t{n} + 10);
     TMultiPrec r;
-    r.Carre(a);
-    r.Soustrait(r, Entier(1));
-    r.RacineCarree(r, w);
-    r.Ajoute(a, r);
+    int64_t k = 0;
+    SommeEtRacine(a, -1, w, r, k);
     TMultiPrec l;
-    l.Ln(r, w);
+    LnFoisPuissanceDeDix(l, r, 9 * k, w);
     ArronditSigne(l, n);
     Affecte(l);
   }, "Tentative illégitime de calcul d'un arccosinus hyperbolique");

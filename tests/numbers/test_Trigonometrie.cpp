@@ -224,12 +224,45 @@ TEST_F(Trigonometrie, Hyperboliques) {
       {&TMultiPrec::ArcCosinusHyperbolique, "0", ch},
       {&TMultiPrec::ArcCosinusHyperbolique, "-1", ch},
       {&TMultiPrec::ArcCosinusHyperbolique, "-2", ch},
+      // Below -10^30 with digits beyond the 30th decimal the root could round
+      // above |a|, the sum above 0 (this one gave -69.99...).
+      {&TMultiPrec::ArcCosinusHyperbolique,
+       "-10000000000000000000000000000000.0000000000000000000000000000006", ch},
+      {&TMultiPrec::ArcCosinusHyperbolique, "-1E300000", ch},
   };
   for (const auto& c : cas) {
     TMultiPrec r(Nb("6"));
     EXPECT_EQ(Message([&] { (r.*c.op)(Nb(c.x), 20); }), c.message) << c.x;
     EXPECT_EQ(Txt(r), "6");
   }
+}
+
+// The inverse hyperbolic sine and cosine of large arguments (mpmath's digits):
+// around 10^18, where the square and the root start being cut to the digits
+// that the logarithm needs, and far beyond (1E100000000 holds 11 million
+// groups).
+TEST_F(Trigonometrie, ArgumentsHyperboliquesGeants) {
+  using T = TMultiPrec;
+  const struct {
+    Operation op;
+    const char* x;
+    int32_t n;
+    const char* attendu;
+  } cas[] = {
+      {&T::ArcSinusHyperbolique, "1E300000", 10, "690776.2210453943"},
+      {&T::ArcCosinusHyperbolique, "1E300000", 10, "690776.2210453943"},
+      {&T::ArcSinusHyperbolique, "-1E300000", 10, "-690776.2210453943"},
+      {&T::ArcCosinusHyperbolique, "1E100000000", 10, "230258509.992551749"},
+      {&T::ArcSinusHyperbolique, "1E300", 10, "691.4686750788"},
+      {&T::ArcCosinusHyperbolique, "1E300", 200, "691.46867507877365051481466852676743884840594672299214806411905029976517652517543878640502485387590819013233669370644527575654315976060015755691888148126958280680289006849477568833027548649385123198917494"},
+      {&T::ArcSinusHyperbolique, "999999999999999999.5", 50, "42.13967885445276762124107830577673230502032692967817"},
+      {&T::ArcSinusHyperbolique, "1000000000000000000", 50, "42.13967885445276762174107830577673230514532692967817"},
+      {&T::ArcCosinusHyperbolique, "1000000000000000000", 50, "42.13967885445276762174107830577673230464532692967817"},
+      {&T::ArcCosinusHyperbolique, "100000000000000000000", 200, "46.74484904044085898977706121514546072009750490693571477478723802884484581551674431938830742878838465438135716186629565840182394620408093235702508480027737641825553498603738171873297160181522231070566012"},
+      {&T::ArcSinusHyperbolique, "-123456789012345678901234567.891", 200, "-60.77108062072078565494001165374736984801526710469529615367832981718173090294025701914895873542970254058581691307473159964897977151901101470425627274547543713133270130690284901255563255736803371464285204"},
+      {&T::ArcCosinusHyperbolique, "31415926535897932384626433832795028841971693993751.0582097494459230781640628620899862803482534211706798214808651", 50, "114.66454662311758400044224075234508145217676789008544"},
+  };
+  for (const auto& c : cas) EXPECT_EQ(Txt(Calcule(c.op, Nb(c.x), c.n)), c.attendu) << c.x;
 }
 
 // Another angle unit: sin, cos and tan leave self alone; the hyperbolic
