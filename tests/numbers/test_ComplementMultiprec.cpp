@@ -69,13 +69,22 @@ TEST(Factorise, FacteursEtIndicatrice) {
   EXPECT_EQ(Liste(L), (Facteurs{{"2", 3}, {"3", 2}, {"5", 1}}));
 }
 
+// The trial divisors reach 10^9 + 7: those from 10^9 on poll as the
+// library's operations on them do (the second factorisation takes them so).
 TEST(Factorise, CarreDUnPremierAuDelaDe10Puissance9) {
   TListeDiviseurs L;
   TMultiPrec n = N("1000000014000000049"), phi;  // 1000000007^2
+  CrochetsAuSeuil natif;
   Factorise(n, L);
+  const int64_t polls = natif.polls, messages = natif.messages;
   EXPECT_EQ(Liste(L), (Facteurs{{"1000000007", 2}}));
   IndicatriceEuler(n, L, phi);
   EXPECT_EQ(phi.VersChaine(), "1000000013000000042");
+  natif.polls = natif.messages = 0;
+  FactoriseJusque(n, L, 1000000000);
+  EXPECT_EQ(Liste(L), (Facteurs{{"1000000007", 2}}));
+  EXPECT_EQ(natif.polls, polls);
+  EXPECT_EQ(natif.messages, messages);
 }
 
 TEST(Factorise, FactorielleDecomposee) {

@@ -33,7 +33,8 @@ void VerifieRacineCorrecte(const TMultiPrec& a, const TMultiPrec& y, int32_t n) 
 // The short product agrees with the exact one for what follows it: a rounding
 // to d - 1 decimals and a division by an integer to d - 1 decimals. Random
 // operands, and products whose digits after the d-th decimal are all nines
-// or all zeros (where the skipped columns could carry).
+// or all zeros (where the skipped columns could carry), the last ones with
+// dense columns below the d-th decimal.
 TEST_F(Puissances, ProduitTronque) {
   std::mt19937 alea(42);
   auto chiffres = [&](int n) {
@@ -61,6 +62,19 @@ TEST_F(Puissances, ProduitTronque) {
   // the top columns alone give 0.124999999875.
   paires.emplace_back(Nb("0." + std::string(306, '9')),
                       Nb("0.125" + std::string(303, '0') + "125" + std::string(303, '0') + "25"));
+  // a of 40 dense groups times b = t / a rounded up to 810 decimals, t a
+  // midpoint at 600 decimals: the product exceeds t by less than 10^-810, and
+  // for d = 600 every skipped column holds 40 terms, whose carries (some ten
+  // units) reach the digits kept.
+  for (int i = 0; i < 4; ++i) {
+    const TMultiPrec a = Nb("0.7" + chiffres(359));
+    const TMultiPrec t = Nb("0.3" + chiffres(598) + "5");
+    TMultiPrec b, p;
+    b.Divise(t, a, 810);
+    p.Multiplie(a, b);
+    if (p.Compare(t) < 0) b.Ajoute(b, Nb("1E-810"));
+    paires.emplace_back(a, b);
+  }
   for (const auto& [a, b] : paires) {
     TMultiPrec exact;
     exact.Multiplie(a, b);
@@ -75,6 +89,34 @@ TEST_F(Puissances, ProduitTronque) {
       y.Divise(exact, Nb("7"), static_cast<int32_t>(d - 1));
       EXPECT_EQ(x.Compare(y), 0) << d;
     }
+  }
+}
+
+// x rounded to n decimals when every value within eps of it rounds alike:
+// three decimals after the n-th of 499 or 500 leave it to the bounds (here
+// across a group's end too), others decide at once when eps is below a unit
+// of the third.
+TEST_F(Puissances, ArronditSur) {
+  const struct {
+    const char* x;
+    const char* eps;
+    int64_t n;
+    const char* attendu;  // null: not told
+  } cas[] = {
+      {"0.25", "0.00001", 1, nullptr},           {"-0.25", "0.00001", 1, nullptr},
+      {"0.2500001", "0.00001", 1, nullptr},      {"0.2499999", "0.00001", 1, nullptr},
+      {"0.2501", "0.00001", 1, "0.3"},           {"0.2498", "0.00001", 1, "0.2"},
+      {"0.2504", "0.00009", 1, "0.3"},           {"-0.2496", "0.00009", 1, "-0.2"},
+      {"0.25", "0.04", 1, nullptr},              {"0.2", "0.04", 1, "0.2"},
+      {"0.123456789500", "1E-13", 9, nullptr},   {"0.123456789499", "1E-13", 9, "0.123456789"},
+      {"0.1234567895001", "1E-13", 9, "0.12345679"},
+      {"123", "5", -1, "123"},                   {"123", "5.1", -1, nullptr},
+  };
+  for (const auto& c : cas) {
+    TMultiPrec x = Nb(c.x);
+    const bool dit = transc::ArronditSur(x, Nb(c.eps), c.n);
+    EXPECT_EQ(dit, c.attendu != nullptr) << c.x << " +- " << c.eps << " at " << c.n;
+    EXPECT_EQ(x.Compare(Nb(c.attendu ? c.attendu : c.x)), 0) << c.x << " at " << c.n << ": " << Txt(x);
   }
 }
 
