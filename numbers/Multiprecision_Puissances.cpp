@@ -266,7 +266,8 @@ PlanExponentielle Plan(const TMultiPrec& a, int32_t n) {
   i.ValeurAbsolue(i);
   e.k = i.VersEntier64();
   const int64_t w = int64_t{n} + ChiffresGarde;
-  e.nulle = e.neg && static_cast<long double>(e.k - 1) * Log10e() > static_cast<long double>(n) + 10;
+  e.nulle =
+      e.neg && static_cast<long double>(e.k - 1) * Log10e() > static_cast<long double>(n) + 10;
   if (e.nulle) return e;
   const TMultiPrec& ce = Constante(MPE);
   const int64_t voulues = e.k > 0 ? Amplification(e.k, 1) + w + ChiffresGarde : 0;
@@ -322,9 +323,9 @@ void Bornee(const TMultiPrec& a, const PlanExponentielle& e, int32_t n, TMultiPr
     long double mantisse = 0;
     int32_t exposant = 0;
     p.ApproximationReelle(mantisse, exposant);
-    eps.Ajoute(eps, FoisPuissanceDeDix(
-                        static_cast<int64_t>(ceill(2 * mantisse * static_cast<long double>(e.k))) + 1,
-                        int64_t{exposant} - e.stocke - 1));
+    const int64_t unites =
+        static_cast<int64_t>(ceill(2 * mantisse * static_cast<long double>(e.k))) + 1;
+    eps.Ajoute(eps, FoisPuissanceDeDix(unites, int64_t{exposant} - e.stocke - 1));
   }
 }
 

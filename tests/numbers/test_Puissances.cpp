@@ -116,7 +116,8 @@ TEST_F(Puissances, ArronditSur) {
     TMultiPrec x = Nb(c.x);
     const bool dit = transc::ArronditSur(x, Nb(c.eps), c.n);
     EXPECT_EQ(dit, c.attendu != nullptr) << c.x << " +- " << c.eps << " at " << c.n;
-    EXPECT_EQ(x.Compare(Nb(c.attendu ? c.attendu : c.x)), 0) << c.x << " at " << c.n << ": " << Txt(x);
+    EXPECT_EQ(x.Compare(Nb(c.attendu ? c.attendu : c.x)), 0)
+        << c.x << " at " << c.n << ": " << Txt(x);
   }
 }
 
