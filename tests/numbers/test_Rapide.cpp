@@ -165,6 +165,14 @@ class SeriesRapides : public Transcendantes {};
 
 using Membre = void (TMultiPrec::*)(const TMultiPrec&, int32_t);
 
+// A member on x at n decimals, and a value or a message.
+struct Appel {
+  Membre f;
+  const char* x;
+  int32_t n;
+  const char* attendu;
+};
+
 }  // namespace
 
 // The members that the kernels serve, with a negative count: a value within
@@ -172,12 +180,7 @@ using Membre = void (TMultiPrec::*)(const TMultiPrec&, int32_t);
 // kernels' ranges, their failures.
 TEST_F(SeriesRapides, CompteNegatifEtHorsDomaine) {
   using T = TMultiPrec;
-  const struct {
-    Membre f;
-    const char* x;
-    int32_t n;
-    const char* valeur;
-  } proches[] = {
+  const Appel proches[] = {
       {&T::ExponentielleSerie, "0.5", -1, "1.6487212707"},
       {&T::ExponentielleSerie, "-0.9", -3, "0.4065696597"},
       {&T::LnSerie, "1.5", -1, "0.4054651081"},
@@ -194,14 +197,9 @@ TEST_F(SeriesRapides, CompteNegatifEtHorsDomaine) {
   for (const auto& c : proches) {
     TMultiPrec r;
     (r.*c.f)(Nb(c.x), c.n);
-    EXPECT_LE(EcartUnites(r, Nb(c.valeur), c.n), 0.5L) << c.x << " at " << c.n << ": " << Txt(r);
+    EXPECT_LE(EcartUnites(r, Nb(c.attendu), c.n), 0.5L) << c.x << " at " << c.n << ": " << Txt(r);
   }
-  const struct {
-    Membre f;
-    const char* x;
-    int32_t n;
-    const char* message;
-  } refus[] = {
+  const Appel refus[] = {
       {&T::ExponentielleSerie, "4", 10, "Calcul d'exponentielle impossible"},
       {&T::ExponentielleSerie, "1.5", -1, "Calcul d'exponentielle impossible"},
       {&T::LnSerie, "2.5", 10, "Calcul de logarithme impossible"},
@@ -212,7 +210,7 @@ TEST_F(SeriesRapides, CompteNegatifEtHorsDomaine) {
   };
   for (const auto& c : refus) {
     TMultiPrec r = Nb("7");
-    EXPECT_EQ(Message([&] { (r.*c.f)(Nb(c.x), c.n); }), c.message) << c.x << " at " << c.n;
+    EXPECT_EQ(Message([&] { (r.*c.f)(Nb(c.x), c.n); }), c.attendu) << c.x << " at " << c.n;
   }
 }
 
