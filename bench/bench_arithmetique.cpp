@@ -141,4 +141,36 @@ void BM_PuissanceEntiere(benchmark::State& state) {
 }
 BENCHMARK(BM_PuissanceEntiere)->Arg((1 << 21) - 1)->Arg(1 << 21)->Unit(benchmark::kMillisecond);
 
+// Linear passes over a number of 10^8 groups (about 900 million digits):
+// a sum, products by a short number, a division by one.
+const TMultiPrec& CentMillionsDeGroupes() {
+  static const TMultiPrec x = [] {
+    TMultiPrec r = PuissanceDeDix(9 * 100000000 - 1);
+    r.Ajoute(r, TMultiPrec("123456789"));
+    return r;
+  }();
+  return x;
+}
+
+void PasseLineaire(benchmark::State& state, int operation) {
+  const TMultiPrec& x = CentMillionsDeGroupes();
+  const TMultiPrec y = PuissanceDeDix(9 * 100000000 - 5), trois("3"), sept("7");
+  TMultiPrec r;  // released after the measure
+  AvecSondages(state, [&] {
+    switch (operation) {
+      case 0: r.Ajoute(x, y); break;
+      case 1: r.Multiplie(trois, x); break;
+      case 2: r.Multiplie(x, trois); break;
+      case 3: r.MultiplieParEntier(x, 3); break;
+      default: r.Divise(x, sept, 0); break;
+    }
+    benchmark::DoNotOptimize(r);
+  });
+}
+BENCHMARK_CAPTURE(PasseLineaire, somme, 0)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(PasseLineaire, 3_fois_x, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(PasseLineaire, x_fois_3, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(PasseLineaire, x_par_entier_3, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(PasseLineaire, x_sur_7, 4)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace

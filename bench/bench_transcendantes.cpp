@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Multiprecision.h"
+#include "Sondages.h"
 
 namespace {
 
@@ -150,5 +151,37 @@ BENCHMARK_CAPTURE(PuissancePleine, pow_1+x_100.5, true, "1", "100.5")
     ->Arg(50)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PuissancePleine, pow_1.5_100+x, false, "100", "1.5")
     ->Arg(50)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// Arguments near the exponent limit at 10 decimals: the polls and the
+// longest time between two of them (the exact 1 - x^2 of about 22 million
+// groups, the decimal shift of 11 million groups).
+void ExposantExtreme(benchmark::State& state, Operation op, const char* x) {
+  Prepare();
+  const TMultiPrec a = Nb(x);
+  AvecSondages(state, [&] {
+    TMultiPrec r;
+    (r.*op)(a, 10);
+    benchmark::DoNotOptimize(r);
+  });
+}
+#define EXTREME(nom, op, x) \
+  BENCHMARK_CAPTURE(ExposantExtreme, nom, &TMultiPrec::op, x)->Unit(benchmark::kMillisecond)->Iterations(1)
+
+EXTREME(asin_1E-100000000, ArcSinus, "1E-100000000");
+EXTREME(acos_1E-100000000, ArcCosinus, "1E-100000000");
+EXTREME(asinh_1E-100000000, ArcSinusHyperbolique, "1E-100000000");
+EXTREME(atanh_1E-100000000, ArcTangenteHyperbolique, "1E-100000000");
+EXTREME(ln_1E100000000, Ln, "1E100000000");
+
+void PuissanceExtreme(benchmark::State& state) {
+  Prepare();
+  const TMultiPrec a = Nb("1E100000000"), b = Nb("1E-9");
+  AvecSondages(state, [&] {
+    TMultiPrec r;
+    r.Puissance(a, b, 10, false);
+    benchmark::DoNotOptimize(r);
+  });
+}
+BENCHMARK(PuissanceExtreme)->Name("pow_1E100000000_1E-9")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

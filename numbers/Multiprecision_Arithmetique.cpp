@@ -8,48 +8,111 @@
 
 using namespace groupes;
 
+// Groups [de, a) of A + s B into o, A's groups ga[0..na) shifted up by oa
+// places and B's gb[0..nb) by ob, over places where each operand is there
+// (AvecA, AvecB) or not; every group takes the result's sign (Positif), the
+// carry from the place below comes in and the one from the top goes out in
+// retenue.
+template <bool Positif, bool AvecA, bool AvecB>
+void Segment(int32_t* o, int64_t de, int64_t a, const int32_t* ga, int64_t oa, const int32_t* gb,
+             int64_t ob, int s, int64_t& retenue) {
+  int64_t c = retenue;
+  for (int64_t k = de; k < a; ++k) {
+    int64_t t = c;
+    if (AvecA) t += ga[k - oa];
+    if (AvecB) t += s * static_cast<int64_t>(gb[k - ob]);
+    int64_t q = t / Base, g = t - q * Base;
+    if (Positif ? g < 0 : g > 0) {
+      g += Positif ? Base : -Base;
+      q += Positif ? -1 : 1;
+    }
+    c = q;
+    o[k] = static_cast<int32_t>(g);
+  }
+  retenue = c;
+}
+
+template <bool Positif>
+void GroupesDeLaSomme(int32_t* o, int64_t de, int64_t a, const int32_t* ga, int64_t na,
+                      int64_t oa, const int32_t* gb, int64_t nb, int64_t ob, int s,
+                      int64_t& retenue) {
+  // Cut where an operand starts or ends.
+  while (de < a) {
+    const bool avecA = de >= oa && de < oa + na, avecB = de >= ob && de < ob + nb;
+    int64_t fin = a;
+    for (const int64_t borne : {oa, oa + na, ob, ob + nb})
+      if (borne > de && borne < fin) fin = borne;
+    if (avecA && avecB)
+      Segment<Positif, true, true>(o, de, fin, ga, oa, gb, ob, s, retenue);
+    else if (avecA)
+      Segment<Positif, true, false>(o, de, fin, ga, oa, gb, ob, s, retenue);
+    else if (avecB)
+      Segment<Positif, false, true>(o, de, fin, ga, oa, gb, ob, s, retenue);
+    else
+      Segment<Positif, false, false>(o, de, fin, ga, oa, gb, ob, s, retenue);
+    de = fin;
+  }
+}
+
 void TMultiPrec::AjouteSigne(const TMultiPrec& a, const TMultiPrec& b, bool oppose) {
   // The operand with fewer decimal groups is shifted up to align the decimal
-  // points; one abandon poll per group of shift, before anything is written.
+  // points; one abandon poll per group of shift, before anything is written,
+  // once the result's size is known to fit.
   const int64_t da = a.NbGroupesDecimaux, db = b.NbGroupesDecimaux;
   const int64_t d = da > db ? da : db;
-  for (int64_t i = (da > db ? da - db : db - da); i > 0; --i) TesteAbandon();
-
   const int64_t oa = d - da, ob = d - db;
   const int64_t na = static_cast<int64_t>(a.FGroupes.size());
   const int64_t nb = static_cast<int64_t>(b.FGroupes.size());
   const int64_t n = (na + oa > nb + ob) ? na + oa : nb + ob;
+  if (n > INT32_MAX) RefuseCompte();
+  for (int64_t i = (da > db ? da - db : db - da); i > 0; --i) TesteAbandon();
   const int32_t* ga = a.FGroupes.data();
   const int32_t* gb = b.FGroupes.data();
+  const int s = oppose ? -1 : 1;
 
-  std::vector<int32_t> tmp;
-  const bool alias = (this == &a || this == &b);
-  std::vector<int32_t>& r = alias ? tmp : FGroupes;
-  r.resize(static_cast<size_t>(n));
-
+  // The sign first, from the top: then every group is made with it in one
+  // pass, in slices with a poll after each (floor(n / 4096) polls for n
+  // aligned groups).
+  const int signe = SigneSomme(ga, na, oa, gb, nb, ob, s);
+  if (signe == 0) {
+    // Read to the end: the same polls.
+    for (int64_t k = n / static_cast<int64_t>(TrancheSondage); k > 0; --k) TesteAbandon();
+    FGroupes.clear();
+    NbGroupesDecimaux = 0;
+    return;
+  }
+  // Straight into the target when nothing can stop the sum before its end and
+  // no operand is read from it.
+  std::vector<int32_t> tampon;
+  const bool direct = this != &a && this != &b && n < static_cast<int64_t>(TrancheSondage);
+  std::vector<int32_t>& r = direct ? FGroupes : tampon;
+  if (direct)
+    r.resize(static_cast<size_t>(n));
+  else
+    r.reserve(static_cast<size_t>(n) + 1);
   int64_t retenue = 0;
-  for (int64_t k = 0; k < n; ++k) {
-    int64_t t = retenue;
-    const int64_t ia = k - oa, ib = k - ob;
-    if (ia >= 0 && ia < na) t += ga[ia];
-    if (ib >= 0 && ib < nb) t += oppose ? -static_cast<int64_t>(gb[ib]) : gb[ib];
-    r[static_cast<size_t>(k)] = static_cast<int32_t>(t % Base);
-    retenue = t / Base;
-  }
+  ParTranches(static_cast<size_t>(n), [&](size_t de, size_t a) {
+    if (r.size() < a) r.resize(a);
+    const int64_t k0 = static_cast<int64_t>(de), k1 = static_cast<int64_t>(a);
+    if (signe > 0)
+      GroupesDeLaSomme<true>(r.data(), k0, k1, ga, na, oa, gb, nb, ob, s, retenue);
+    else
+      GroupesDeLaSomme<false>(r.data(), k0, k1, ga, na, oa, gb, nb, ob, s, retenue);
+  });
   AjouteRetenue(r, retenue);
+  if (r.size() > static_cast<size_t>(INT32_MAX)) RefuseCompte();
 
-  // Harmonise the signs on the sign of the top group, then normal form.
+  // Normal form: no zero group at the top, none at the bottom among the
+  // decimal groups.
+  while (r.back() == 0) r.pop_back();
   int64_t nbd = d;
-  if (HarmoniseSurLeHaut(r) != 0) {
-    size_t z = 0;
-    while (static_cast<int64_t>(z) < nbd && r[z] == 0) ++z;
-    if (z > 0) {
-      r.erase(r.begin(), r.begin() + static_cast<std::ptrdiff_t>(z));
-      nbd -= static_cast<int64_t>(z);
-    }
+  size_t z = 0;
+  while (static_cast<int64_t>(z) < nbd && r[z] == 0) ++z;
+  if (z > 0) {
+    r.erase(r.begin(), r.begin() + static_cast<std::ptrdiff_t>(z));
+    nbd -= static_cast<int64_t>(z);
   }
-  if (r.empty()) nbd = 0;
-  if (alias) FGroupes.swap(tmp);
+  if (!direct) FGroupes.swap(tampon);
   NbGroupesDecimaux = static_cast<int32_t>(nbd);
 }
 
@@ -57,6 +120,8 @@ void TMultiPrec::Ajoute(const TMultiPrec& a, const TMultiPrec& b) { AjouteSigne(
 
 void TMultiPrec::Soustrait(const TMultiPrec& a, const TMultiPrec& b) { AjouteSigne(a, b, true); }
 
+// A pass over the groups of A, in slices with a poll after each (floor(n /
+// 4096) polls for n groups).
 void TMultiPrec::MultiplieParEntier(const TMultiPrec& a, int32_t m) {
   if (a.FGroupes.empty() || m == 0) {
     FGroupes.clear();
@@ -65,22 +130,34 @@ void TMultiPrec::MultiplieParEntier(const TMultiPrec& a, int32_t m) {
   }
   const int32_t nbd = a.NbGroupesDecimaux;
   const size_t n = a.FGroupes.size();
-  FGroupes.resize(n);  // nothing moves when the target is a
+  if (n > static_cast<size_t>(INT32_MAX) - 2) RefuseCompte();
+  // In place when nothing can stop the pass (nothing moves when the target is
+  // a), else into a number of its own, written to the target at the end.
+  std::vector<int32_t> tampon;
+  std::vector<int32_t>& r = n < TrancheSondage ? FGroupes : tampon;
   const int32_t* src = a.FGroupes.data();
-  int32_t* dst = FGroupes.data();
   int64_t retenue = 0;
-  for (size_t i = 0; i < n; ++i) {
-    const int64_t p = static_cast<int64_t>(src[i]) * m + retenue;
-    dst[i] = static_cast<int32_t>(p % Base);
-    retenue = p / Base;
-  }
+  if (&r == &FGroupes)
+    r.resize(n);
+  else
+    r.reserve(n + 2);
+  ParTranches(n, [&](size_t de, size_t fin) {
+    if (r.size() < fin) r.resize(fin);
+    int32_t* dst = r.data();
+    for (size_t i = de; i < fin; ++i) {
+      const int64_t p = static_cast<int64_t>(src[i]) * m + retenue;
+      dst[i] = static_cast<int32_t>(p % Base);
+      retenue = p / Base;
+    }
+  });
   // The final carry is one group, even beyond Base - 1; only groups outside
   // (-Base, Base) in a could make it too large for one.
   if (retenue > INT32_MAX || retenue < INT32_MIN) {
-    AjouteRetenue(FGroupes, retenue);
+    AjouteRetenue(r, retenue);
   } else if (retenue != 0) {
-    FGroupes.push_back(static_cast<int32_t>(retenue));
+    r.push_back(static_cast<int32_t>(retenue));
   }
+  if (&r == &tampon) FGroupes.swap(tampon);
   NbGroupesDecimaux = nbd;
 }
 

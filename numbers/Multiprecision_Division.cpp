@@ -11,21 +11,15 @@ using namespace groupes;
 
 namespace {
 
-// Magnitudes of the groups of g (any form), least significant first, without
-// zero groups at the top.
-void Magnitude(const std::vector<int32_t>& g, std::vector<uint32_t>& m) {
-  const std::vector<int32_t>* s = &g;
-  std::vector<int32_t> canonique;
+// The groups of g in canonical form (g itself, or their copy in tampon) and,
+// in *n, their count without the zero groups at the top.
+const std::vector<int32_t>& Canoniques(const std::vector<int32_t>& g, std::vector<int32_t>& tampon,
+                                       size_t* n) {
   int signe = 0;
-  size_t n = 0;
-  if (!EstCanonique(g, &signe, &n)) {
-    Canonise(g, canonique);
-    s = &canonique;
-  }
-  m.clear();
-  m.reserve(s->size());
-  for (const int32_t v : *s) m.push_back(static_cast<uint32_t>(std::abs(v)));
-  while (!m.empty() && m.back() == 0) m.pop_back();
+  if (EstCanonique(g, &signe, n)) return g;
+  Canonise(g, tampon);
+  *n = tampon.size();
+  return tampon;
 }
 
 // Sign of the top non-zero group: the sign of the value in any form.
@@ -35,29 +29,56 @@ int SigneHaut(const std::vector<int32_t>& g) {
   return 0;
 }
 
-// -1, 0 or 1 as u (nu groups) is below, equal to or above v (nv groups); no
-// zero group at the top of either.
-int CompareMagnitudes(const uint32_t* u, size_t nu, const uint32_t* v, size_t nv) {
-  if (nu != nv) return nu < nv ? -1 : 1;
-  for (size_t i = nu; i > 0; --i)
-    if (u[i - 1] != v[i - 1]) return u[i - 1] < v[i - 1] ? -1 : 1;
+// -1, 0 or 1 as |u| B^c (u of nu groups) is below, equal to or above |v| (nv
+// groups); no zero group at the top of either.
+int CompareMagnitudes(const int32_t* u, size_t nu, size_t c, const int32_t* v, size_t nv) {
+  if (nu + c != nv) return nu + c < nv ? -1 : 1;
+  for (size_t i = nv; i > 0; --i) {
+    const int32_t x = i - 1 >= c ? std::abs(u[i - 1 - c]) : 0, y = std::abs(v[i - 1]);
+    if (x != y) return x < y ? -1 : 1;
+  }
   return 0;
+}
+
+// r := the magnitudes of g[de..de + n) times f, in slices with a poll after
+// each (floor(n / 4096) polls); returns the carry out of the top.
+uint64_t MagnitudesFois(std::vector<int32_t>& r, const int32_t* g, size_t n, uint64_t f) {
+  uint64_t retenue = 0;
+  const size_t base = r.size();
+  ParTranches(n, [&](size_t de, size_t a) {
+    r.resize(base + a);
+    int32_t* o = r.data() + base;
+    for (size_t i = de; i < a; ++i) {
+      const uint64_t p = static_cast<uint64_t>(std::abs(g[i])) * f + retenue;
+      retenue = p / BaseU;
+      o[i] = static_cast<int32_t>(p - retenue * BaseU);
+    }
+  });
+  return retenue;
 }
 
 }  // namespace
 
+// Unless the dividend is below the divisor (quotient zero at once), the
+// divisor's and the dividend's groups are read in slices with a poll after
+// each: floor(n / 4096) polls for each operand of n groups, after those of
+// the zero groups appended to the dividend; with a divisor of more than one
+// group, each quotient group passes over the divisor's nv groups with
+// floor(nv / 4096) polls more.
 void TMultiPrec::DivisionLongue(const TMultiPrec& a, const TMultiPrec& b, TMultiPrec& r,
                                 int32_t n) {
   if (n < 0) {
     CurseurParDefaut();
     throw EMathMultiPrec("Nb. de décimales négatif !");
   }
-  std::vector<uint32_t> v;
-  Magnitude(b.FGroupes, v);
-  if (v.empty()) {
+  std::vector<int32_t> canoA, canoB;
+  size_t na = 0, nv = 0;
+  const std::vector<int32_t>& gb = Canoniques(b.FGroupes, canoB, &nv);
+  if (nv == 0) {
     CurseurParDefaut();
     throw EMathMultiPrec("Division par zéro");
   }
+  const std::vector<int32_t>& ga = Canoniques(a.FGroupes, canoA, &na);
 
   // Whole groups holding n decimals; zero groups to append to the dividend.
   int64_t nbq = n == 0 ? 0 : (static_cast<int64_t>(n) - 1) / 9 + 1;
@@ -66,21 +87,25 @@ void TMultiPrec::DivisionLongue(const TMultiPrec& a, const TMultiPrec& b, TMulti
     nbq -= c;
     c = 0;
   }
-  for (int64_t i = 0; i < c; ++i) TesteAbandon();
-
-  std::vector<uint32_t> ma;
-  Magnitude(a.FGroupes, ma);
-  const size_t nv = v.size();
-  const size_t nu = ma.size() + static_cast<size_t>(c);
-  std::vector<uint32_t> u;
-  if (nu >= nv) {
-    u.assign(nu + 1, 0);
-    std::copy(ma.begin(), ma.end(), u.begin() + c);
+  // The dividend with its zero groups bounds the quotient's groups.
+  if (static_cast<int64_t>(na) + c > INT32_MAX) RefuseCompte();
+  // The working dividend u: c zero groups (one poll each), then the
+  // dividend's magnitudes times f (below), and one more group for the carry.
+  std::vector<int32_t> u;
+  u.reserve(na + static_cast<size_t>(c) + 1);
+  for (int64_t fait = 0; fait < c;) {
+    const int64_t tranche = std::min<int64_t>(c - fait, TrancheSondage);
+    u.resize(u.size() + static_cast<size_t>(tranche), 0);
+    for (int64_t i = 0; i < tranche; ++i) TesteAbandon();
+    fait += tranche;
   }
-  if (ma.empty() || nu < nv || CompareMagnitudes(u.data(), nu, v.data(), nv) < 0) {
+
+  const size_t nu = na + static_cast<size_t>(c);
+  if (na == 0 || CompareMagnitudes(ga.data(), na, static_cast<size_t>(c), gb.data(), nv) < 0) {
     // Dividend below the divisor (zero included, whatever zero groups were
     // appended): quotient zero, remainder the dividend.
-    std::vector<int32_t> reste(ma.begin(), ma.end());
+    std::vector<int32_t> reste(na);
+    for (size_t i = 0; i < na; ++i) reste[i] = std::abs(ga[i]);
     r.FGroupes.swap(reste);
     r.NbGroupesDecimaux = r.FGroupes.empty() ? 0 : a.NbGroupesDecimaux;
     FGroupes.clear();
@@ -88,70 +113,79 @@ void TMultiPrec::DivisionLongue(const TMultiPrec& a, const TMultiPrec& b, TMulti
     return;
   }
 
+  // Normalised schoolbook division (the divisor's top group scaled to at
+  // least Base / 2, so that each trial group is at most two too large).
+  const uint64_t f = nv == 1 ? 1 : BaseU / (static_cast<uint64_t>(std::abs(gb[nv - 1])) + 1);
+  std::vector<uint32_t> v;
+  v.reserve(nv);
+  {
+    uint64_t retenue = 0;
+    ParTranches(nv, [&](size_t de, size_t fin) {
+      v.resize(fin);
+      for (size_t i = de; i < fin; ++i) {
+        const uint64_t p = static_cast<uint64_t>(std::abs(gb[i])) * f + retenue;
+        retenue = p / BaseU;
+        v[i] = static_cast<uint32_t>(p - retenue * BaseU);
+      }
+    });
+  }
+  u.push_back(static_cast<int32_t>(MagnitudesFois(u, ga.data(), na, f)));
+
   // Quotient groups q[m] down to q[0], one by one from the top. The first one
   // comes from the top nv groups of the dividend, or from its top nv + 1 when
   // those are below the divisor (q[m] is then 0); after each later group the
   // abandon is polled and the pending messages are processed.
   const size_t m = nu - nv;
-  std::vector<uint32_t> q(m + 1, 0);
+  std::vector<int32_t> q;
   int64_t premierAvecSondage = 0;  // groups below this one are followed by a poll
   if (nv == 1) {
+    // In place: u[i] becomes quotient group i.
     const uint64_t d = v[0];
     uint64_t reste = 0;
     for (size_t j = m + 1; j > 0; --j) {
       const size_t i = j - 1;
-      const uint64_t cur = reste * BaseU + u[i];
-      q[i] = static_cast<uint32_t>(cur / d);
+      const uint64_t cur = reste * BaseU + static_cast<uint32_t>(u[i]);
+      u[i] = static_cast<int32_t>(cur / d);
       reste = cur % d;
       if (i == m) {
-        premierAvecSondage = q[m] != 0 ? static_cast<int64_t>(m) : static_cast<int64_t>(m) - 1;
+        premierAvecSondage = u[m] != 0 ? static_cast<int64_t>(m) : static_cast<int64_t>(m) - 1;
       } else if (static_cast<int64_t>(i) < premierAvecSondage) {
         TesteAbandon();
         TraiteMessages();
       }
     }
-    u.assign(1, static_cast<uint32_t>(reste));
+    u.resize(m + 1);
+    q.swap(u);
+    u.assign(1, static_cast<int32_t>(reste));
   } else {
-    // Normalised schoolbook division (the divisor's top group scaled to at
-    // least Base / 2, so that each trial group is at most two too large).
-    const uint64_t f = BaseU / (static_cast<uint64_t>(v[nv - 1]) + 1);
-    if (f > 1) {
-      uint64_t retenue = 0;
-      for (size_t i = 0; i < nv; ++i) {
-        const uint64_t p = v[i] * f + retenue;
-        v[i] = static_cast<uint32_t>(p % BaseU);
-        retenue = p / BaseU;
-      }
-      retenue = 0;
-      for (size_t i = 0; i <= nu; ++i) {
-        const uint64_t p = u[i] * f + retenue;
-        u[i] = static_cast<uint32_t>(p % BaseU);
-        retenue = p / BaseU;
-      }
-    }
+    // Quotient group i goes to u[i + nv], which its step leaves at zero and
+    // later steps do not read.
     const uint64_t v1 = v[nv - 1], v2 = v[nv - 2];
     for (size_t j = m + 1; j > 0; --j) {
       const size_t i = j - 1;
-      uint32_t* ui = u.data() + i;
-      const uint64_t num = static_cast<uint64_t>(ui[nv]) * BaseU + ui[nv - 1];
+      int32_t* ui = u.data() + i;
+      const uint64_t num = static_cast<uint64_t>(ui[nv]) * BaseU + static_cast<uint32_t>(ui[nv - 1]);
       uint64_t qe = num / v1;
       uint64_t re = num % v1;
-      while (qe >= BaseU || qe * v2 > re * BaseU + ui[nv - 2]) {
+      while (qe >= BaseU || qe * v2 > re * BaseU + static_cast<uint32_t>(ui[nv - 2])) {
         --qe;
         re += v1;
         if (re >= BaseU) break;
       }
-      // ui[0..nv] -= qe * v
+      // ui[0..nv] -= qe * v, in slices of the divisor with a poll after each
+      // whole one.
       uint64_t retenue = 0;
       int64_t emprunt = 0;
-      for (size_t k = 0; k < nv; ++k) {
-        const uint64_t p = qe * v[k] + retenue;
-        retenue = p / BaseU;
-        int64_t t = static_cast<int64_t>(ui[k]) - static_cast<int64_t>(p % BaseU) - emprunt;
-        emprunt = t < 0;
-        if (t < 0) t += Base;
-        ui[k] = static_cast<uint32_t>(t);
-      }
+      ParTranches(nv, [&](size_t de, size_t fin) {
+        for (size_t k = de; k < fin; ++k) {
+          const uint64_t p = qe * v[k] + retenue;
+          retenue = p / BaseU;
+          int64_t t = static_cast<int64_t>(ui[k]) - static_cast<int64_t>(p % BaseU) - emprunt;
+          emprunt = t < 0;
+          if (t < 0) t += Base;
+          ui[k] = static_cast<int32_t>(t);
+        }
+      });
       int64_t t = static_cast<int64_t>(ui[nv]) - static_cast<int64_t>(retenue) - emprunt;
       if (t < 0) {
         // One too large: add the divisor back.
@@ -159,43 +193,48 @@ void TMultiPrec::DivisionLongue(const TMultiPrec& a, const TMultiPrec& b, TMulti
         uint64_t ret = 0;
         for (size_t k = 0; k < nv; ++k) {
           const uint64_t s = static_cast<uint64_t>(ui[k]) + v[k] + ret;
-          ui[k] = static_cast<uint32_t>(s % BaseU);
+          ui[k] = static_cast<int32_t>(s % BaseU);
           ret = s / BaseU;
         }
         t += static_cast<int64_t>(ret);
       }
-      ui[nv] = static_cast<uint32_t>(t);
-      q[i] = static_cast<uint32_t>(qe);
+      // t, the remainder's group above the divisor's, is now zero: the
+      // quotient group takes its place.
+      ui[nv] = static_cast<int32_t>(qe);
       if (i == m) {
-        premierAvecSondage = q[m] != 0 ? static_cast<int64_t>(m) : static_cast<int64_t>(m) - 1;
+        premierAvecSondage = qe != 0 ? static_cast<int64_t>(m) : static_cast<int64_t>(m) - 1;
       } else if (static_cast<int64_t>(i) < premierAvecSondage) {
         TesteAbandon();
         TraiteMessages();
       }
     }
     // Remainder: the low nv groups, scaled back.
-    u.resize(nv);
+    std::vector<int32_t> reste(u.begin(), u.begin() + static_cast<std::ptrdiff_t>(nv));
     if (f > 1) {
-      uint64_t reste = 0;
+      uint64_t r = 0;
       for (size_t k = nv; k > 0; --k) {
-        const uint64_t cur = reste * BaseU + u[k - 1];
-        u[k - 1] = static_cast<uint32_t>(cur / f);
-        reste = cur % f;
+        const uint64_t cur = r * BaseU + static_cast<uint32_t>(reste[k - 1]);
+        reste[k - 1] = static_cast<int32_t>(cur / f);
+        r = cur % f;
       }
     }
+    u.erase(u.begin(), u.begin() + static_cast<std::ptrdiff_t>(nv));
+    q.swap(u);
+    u.swap(reste);
   }
 
-  // Every operand has been read: write the remainder, then the quotient.
+  // Every operand has been read: write the remainder, then the quotient in
+  // normal form.
   while (!u.empty() && u.back() == 0) u.pop_back();
-  std::vector<int32_t> reste(u.begin(), u.end());
-  r.FGroupes.swap(reste);
+  r.FGroupes.swap(u);
   r.NbGroupesDecimaux = 0;
 
   size_t bas, haut;
   int64_t d = nbq;
   GroupesSignificatifs(q.data(), q.size(), bas, haut, d);
-  FGroupes.assign(q.begin() + static_cast<std::ptrdiff_t>(bas),
-                  q.begin() + static_cast<std::ptrdiff_t>(haut));
+  q.resize(haut);
+  if (bas > 0) q.erase(q.begin(), q.begin() + static_cast<std::ptrdiff_t>(bas));
+  FGroupes.swap(q);
   NbGroupesDecimaux = FGroupes.empty() ? 0 : static_cast<int32_t>(d);
 }
 

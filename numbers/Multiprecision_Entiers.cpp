@@ -18,13 +18,18 @@ namespace {
 
 using VecteurGroupes = std::vector<int32_t>;
 
-// g := g * m for a non-negative integer g and 0 < m with 10^9 * m < 2^64.
+// g := g * m for a non-negative integer g and 0 < m with 10^9 * m < 2^64,
+// with the polls of Multiplie by m as a number (one per 4096 products of two
+// groups).
 void MultipliePetit(VecteurGroupes& g, uint64_t m) {
+  const uint64_t groupesM = m < BaseU ? 1 : 2;
   uint64_t retenue = 0;
+  Sondeur sondeur;
   for (int32_t& x : g) {
-    uint64_t p = static_cast<uint64_t>(x) * m + retenue;
+    const uint64_t p = static_cast<uint64_t>(x) * m + retenue;
     x = static_cast<int32_t>(p % Base);
     retenue = p / Base;
+    sondeur.Avance(groupesM);
   }
   AjouteRetenue(g, retenue);
 }
@@ -37,42 +42,51 @@ int64_t PollsDivisionPetite(const VecteurGroupes& g, uint64_t d) {
 }
 
 // g := g div d for a non-negative integer g that d divides, 0 < d < 10^9,
-// with the polls of the long division.
+// with the polls of the long division (those of its quotient groups, and one
+// per 4096 groups of the dividend read).
 void DivisePetit(VecteurGroupes& g, uint64_t d) {
   SondagesEtMessages(PollsDivisionPetite(g, d));
   uint64_t reste = 0;
+  Sondeur sondeur;
   for (size_t i = g.size(); i-- > 0;) {
     uint64_t cur = reste * Base + static_cast<uint64_t>(g[i]);
     g[i] = static_cast<int32_t>(cur / d);
     reste = cur % d;
+    sondeur.Avance(1);
   }
   while (!g.empty() && g.back() == 0) g.pop_back();
 }
 
-// s := a + b for non-negative integers (groups in normal form).
+// s := a + b for non-negative integers (groups in normal form), polling once
+// per 4096 groups.
 void AjoutePositifs(VecteurGroupes& s, const VecteurGroupes& a, const VecteurGroupes& b) {
   size_t n = a.size() > b.size() ? a.size() : b.size();
   s.resize(n);
   int64_t retenue = 0;
-  for (size_t i = 0; i < n; ++i) {
-    int64_t t = retenue + (i < a.size() ? a[i] : 0) + (i < b.size() ? b[i] : 0);
-    retenue = t >= Base ? 1 : 0;
-    s[i] = static_cast<int32_t>(t - retenue * Base);
-  }
+  ParTranches(n, [&](size_t de, size_t fin) {
+    for (size_t i = de; i < fin; ++i) {
+      int64_t t = retenue + (i < a.size() ? a[i] : 0) + (i < b.size() ? b[i] : 0);
+      retenue = t >= Base ? 1 : 0;
+      s[i] = static_cast<int32_t>(t - retenue * Base);
+    }
+  });
   if (retenue != 0) s.push_back(1);
 }
 
-// s := a * m + b for non-negative integers a, b and 0 < m < 2^31.
-void MultiplieAjoute(VecteurGroupes& s, const VecteurGroupes& a, uint64_t m, const VecteurGroupes& b) {
+// s := a * m + b for non-negative integers a, b and 0 < m < 2^31, polling
+// once per 4096 groups.
+void FoisPlus(VecteurGroupes& s, const VecteurGroupes& a, uint64_t m, const VecteurGroupes& b) {
   size_t n = a.size() > b.size() ? a.size() : b.size();
   s.resize(n);
   uint64_t retenue = 0;
-  for (size_t i = 0; i < n; ++i) {
-    uint64_t t = retenue + (i < b.size() ? static_cast<uint64_t>(b[i]) : 0);
-    if (i < a.size()) t += static_cast<uint64_t>(a[i]) * m;
-    s[i] = static_cast<int32_t>(t % Base);
-    retenue = t / Base;
-  }
+  ParTranches(n, [&](size_t de, size_t fin) {
+    for (size_t i = de; i < fin; ++i) {
+      uint64_t t = retenue + (i < b.size() ? static_cast<uint64_t>(b[i]) : 0);
+      if (i < a.size()) t += static_cast<uint64_t>(a[i]) * m;
+      s[i] = static_cast<int32_t>(t % Base);
+      retenue = t / Base;
+    }
+  });
   AjouteRetenue(s, retenue);
 }
 
@@ -169,7 +183,7 @@ void TMultiPrec::CreatePartitions(int32_t n) {
     prec.assign(1, 1);
     for (int64_t d = 2; d <= i - 1; ++d) {
       VecteurGroupes& courant = ligne.Element(static_cast<int32_t>(d)).FGroupes;
-      MultiplieAjoute(nouveau, courant, static_cast<uint64_t>(d), prec);
+      FoisPlus(nouveau, courant, static_cast<uint64_t>(d), prec);
       prec.swap(courant);     // prec := the old row[d]
       courant.swap(nouveau);  // row[d] := row[d] * d + the old row[d - 1]
       TesteAbandon();

@@ -119,6 +119,26 @@ inline int Canonise(const std::vector<int32_t>& g, std::vector<int32_t>& r) {
   return HarmoniseSurLeHaut(r);
 }
 
+// The sign of A + s B (s = 1 or -1) for the groups ga[0..na) of A shifted up
+// by oa places and gb[0..nb) of B shifted up by ob places, both in any form
+// (groups below 2^31 in magnitude, of any signs). Read from the most
+// significant end: the difference found so far, d (in units of the current
+// place), decides as soon as |d| >= 5, since the places below add less than 5
+// units whatever their signs.
+inline int SigneSomme(const int32_t* ga, int64_t na, int64_t oa, const int32_t* gb, int64_t nb,
+                      int64_t ob, int s) {
+  int64_t d = 0;
+  for (int64_t k = std::max(na + oa, nb + ob) - 1; k >= std::min(oa, ob); --k) {
+    const int64_t ia = k - oa, ib = k - ob;
+    const int64_t x = (ia >= 0 && ia < na) ? ga[ia] : 0;
+    const int64_t y = (ib >= 0 && ib < nb) ? gb[ib] : 0;
+    d = d * Base + (x + s * y);
+    if (d >= 5) return 1;
+    if (d <= -5) return -1;
+  }
+  return d > 0 ? 1 : (d < 0 ? -1 : 0);
+}
+
 // The integer of magnitude m, negated when negatif, as a number.
 inline TMultiPrec Entier(uint64_t m, bool negatif) {
   TMultiPrec r;
@@ -150,6 +170,18 @@ inline void SondagesEtMessages(int64_t n) {
 // TrancheSondage products of two groups: some microseconds between two polls
 // whatever the sizes, and none in the short operations.
 constexpr uint64_t TrancheSondage = 4096;
+
+// Runs f(de, a) on [0, n) in slices [de, a) of TrancheSondage groups from the
+// bottom, polling the abandon after each whole slice: floor(n / 4096) polls.
+template <class F>
+inline void ParTranches(size_t n, F&& f) {
+  size_t de = 0;
+  for (; n - de >= TrancheSondage; de += TrancheSondage) {
+    f(de, de + TrancheSondage);
+    TesteAbandon();
+  }
+  if (de < n) f(de, n);
+}
 
 // Counts units of work and polls the abandon once per TrancheSondage of them.
 class Sondeur {

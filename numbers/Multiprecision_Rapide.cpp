@@ -97,14 +97,10 @@ Fixe Depuis(const TMultiPrec& x, int64_t F, bool* exact) {
     r.m.assign(static_cast<size_t>(F - nd), 0);
     for (const int32_t v : g) r.m.push_back(static_cast<uint32_t>(std::abs(v)));
   } else {
-    const size_t cut = static_cast<size_t>(nd - F);
-    for (size_t i = 0; i < g.size(); ++i) {
-      if (i < cut) {
-        if (g[i] != 0) *exact = false;
-      } else {
-        r.m.push_back(static_cast<uint32_t>(std::abs(g[i])));
-      }
-    }
+    const size_t cut = std::min(static_cast<size_t>(nd - F), g.size());
+    *exact = std::all_of(g.begin(), g.begin() + static_cast<std::ptrdiff_t>(cut),
+                         [](int32_t v) { return v == 0; });
+    for (size_t i = cut; i < g.size(); ++i) r.m.push_back(static_cast<uint32_t>(std::abs(g[i])));
   }
   Rogne(r);
   return r;

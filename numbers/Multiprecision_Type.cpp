@@ -101,6 +101,7 @@ void TMultiPrec::TronqueGroupes(int32_t n) {
 void TMultiPrec::InsereZeros(int32_t k, bool compte) {
   if (k <= 0) return;
   if (compte && int64_t{NbGroupesDecimaux} + k > INT32_MAX) RefuseCompte();
+  if (int64_t{Count()} + k > INT32_MAX) RefuseCompte();
   // One zero group, then the count, then one poll, k times: the polls run
   // first and the groups are inserted in one move, as many as were polled.
   int32_t faits = 0;
@@ -164,33 +165,17 @@ int32_t TMultiPrec::Signe() const {
   return 0;
 }
 
-// The sign of the exact difference, read from the most significant end: the
-// difference of the groups seen so far, d (in units of the current group),
-// decides as soon as |d| >= 5, since the groups below add less than 5 units
-// whatever their signs (each below 2^31 in magnitude). Any form is accepted;
-// the signs decide first (the top group's sign is the value's sign when the
-// groups below it lie within the range of a group).
+// The sign of the exact difference, in any form (SigneSomme); the signs
+// decide first (the top group's sign is the value's sign when the groups below
+// it lie within the range of a group).
 int32_t TMultiPrec::Compare(const TMultiPrec& b) const {
   const int32_t sa = Signe(), sb = b.Signe();
   if (sa != sb) return sa < sb ? -1 : 1;
   if (sa == 0) return 0;
+  // Aligned on the decimal point: the one with fewer decimal groups shifted up.
   const int64_t na = NbGroupesDecimaux, nb = b.NbGroupesDecimaux;
-  const int64_t ca = Count(), cb = b.Count();
-  // Positions are powers of 10^9 relative to the decimal point.
-  const int64_t haut = std::max(ca - na, cb - nb) - 1;
-  const int64_t bas = std::min(-na, -nb);
-  const int32_t* ga = FGroupes.data();
-  const int32_t* gb = b.FGroupes.data();
-  int64_t d = 0;
-  for (int64_t p = haut; p >= bas; --p) {
-    const int64_t ia = p + na, ib = p + nb;
-    const int64_t x = (ia >= 0 && ia < ca) ? ga[ia] : 0;
-    const int64_t y = (ib >= 0 && ib < cb) ? gb[ib] : 0;
-    d = d * Base + (x - y);
-    if (d >= 5) return 1;
-    if (d <= -5) return -1;
-  }
-  return d > 0 ? 1 : (d < 0 ? -1 : 0);
+  const int64_t d = std::max(na, nb);
+  return SigneSomme(FGroupes.data(), Count(), d - na, b.FGroupes.data(), b.Count(), d - nb, -1);
 }
 
 int32_t TMultiPrec::OrdreDeGrandeur() const {
@@ -281,8 +266,10 @@ void TMultiPrec::PartieFractionnaire(const TMultiPrec& a) {
 }
 
 // Exactly A x 10^k in normal form, computed on the groups: the magnitude of
-// A's significant groups is multiplied by a power of ten below 10^9 and the
-// rest of the shift becomes whole groups or decimal groups.
+// A's significant groups (without the zero groups at either end) is
+// multiplied by a power of ten below 10^9 and the rest of the shift becomes
+// whole groups or decimal groups. One pass over the result's groups, in
+// slices with a poll after each (floor(n / 4096) polls for n groups).
 void TMultiPrec::DecaleVirgule(const TMultiPrec& a, int32_t k) {
   if (a.Signe() == 0) {
     FGroupes.clear();
@@ -293,19 +280,12 @@ void TMultiPrec::DecaleVirgule(const TMultiPrec& a, int32_t k) {
     Affecte(a);
     return;
   }
-  // The significant groups of A, as its plain text reads them.
-  size_t bas, haut;
-  int64_t nd = a.NbGroupesDecimaux;
-  GroupesSignificatifs(a.FGroupes.data(), a.FGroupes.size(), bas, haut, nd);
-  bool negatif = false;
-  std::vector<int32_t> m;
-  m.reserve(haut - bas + 2);
-  for (size_t i = bas; i < haut; ++i) {
-    const int32_t g = a.FGroupes[i];
-    if (g < 0) negatif = true;
-    m.push_back(g < 0 ? -g : g);
-  }
-  const int64_t e = static_cast<int64_t>(k) - 9 * nd;  // value = M x 10^e
+  const int32_t* g = a.FGroupes.data();
+  size_t haut = a.FGroupes.size(), bas = 0;
+  while (g[haut - 1] == 0) --haut;
+  while (g[bas] == 0) ++bas;
+  // value = M x 10^e, M the magnitude of the groups [bas, haut)
+  const int64_t e = static_cast<int64_t>(k) - 9 * (int64_t{a.NbGroupesDecimaux} - static_cast<int64_t>(bas));
   int64_t zeros = 0, decimaux = 0;
   int32_t decalage;
   if (e >= 0) {
@@ -315,36 +295,52 @@ void TMultiPrec::DecaleVirgule(const TMultiPrec& a, int32_t k) {
     decimaux = (-e + 8) / 9;
     decalage = static_cast<int32_t>(9 * decimaux + e);
   }
-  if (decalage > 0) {
-    const int64_t f = Puissances10[decalage];
-    int64_t retenue = 0;
-    for (int32_t& g : m) {
-      const int64_t p = g * f + retenue;
-      g = static_cast<int32_t>(p % Base);
+  const int64_t nm = static_cast<int64_t>(haut - bas);
+  // The target stays as it was when a count is beyond 32 bits.
+  if (zeros + nm >= INT32_MAX) RefuseCompte();
+  bool negatif = false;
+  for (size_t i = bas; i < haut && !negatif; ++i) negatif = g[i] < 0;
+  const int64_t f = Puissances10[decalage];
+  const int32_t s = negatif ? -1 : 1;
+  std::vector<int32_t> r;
+  r.reserve(static_cast<size_t>(zeros + nm) + 1);
+  int64_t retenue = 0;
+  ParTranches(static_cast<size_t>(zeros + nm), [&](size_t de, size_t fin) {
+    r.resize(fin);
+    for (size_t i = de; i < fin; ++i) {
+      if (static_cast<int64_t>(i) < zeros) {
+        r[i] = 0;
+        continue;
+      }
+      const int64_t p = std::abs(int64_t{g[bas + (i - static_cast<size_t>(zeros))]}) * f + retenue;
       retenue = p / Base;
+      r[i] = s * static_cast<int32_t>(p - retenue * Base);
     }
-    if (retenue != 0) m.push_back(static_cast<int32_t>(retenue));
-  }
-  if (zeros > 0) m.insert(m.begin(), static_cast<size_t>(zeros), 0);
-  if (negatif)
-    for (int32_t& g : m) g = -g;
-  // Normal form before the count is checked: the target stays as it was
-  // when the count is beyond 32 bits.
-  GroupesSignificatifs(m.data(), m.size(), bas, haut, decimaux);
-  if (decimaux > INT32_MAX) RefuseCompte();
-  m.resize(haut);
-  m.erase(m.begin(), m.begin() + static_cast<ptrdiff_t>(bas));
-  FGroupes = std::move(m);
-  NbGroupesDecimaux = static_cast<int32_t>(decimaux);
+  });
+  if (retenue != 0) r.push_back(s * static_cast<int32_t>(retenue));
+  // M's lowest group may end in zeros that the shift makes a whole group:
+  // dropped while it is a decimal group.
+  size_t z = 0;
+  while (static_cast<int64_t>(z) < decimaux && r[z] == 0) ++z;
+  if (decimaux - static_cast<int64_t>(z) > INT32_MAX) RefuseCompte();
+  if (z > 0) r.erase(r.begin(), r.begin() + static_cast<ptrdiff_t>(z));
+  FGroupes.swap(r);
+  NbGroupesDecimaux = static_cast<int32_t>(decimaux - static_cast<int64_t>(z));
 }
 
+// The zero groups of a large power are written in slices with a poll after
+// each (floor(n / 4096) polls for n groups).
 void TMultiPrec::PuissanceDeDix(int32_t k) {
-  FGroupes.clear();
-  NbGroupesDecimaux = 0;
   if (k >= 0) {
-    FGroupes.assign(static_cast<size_t>(k / 9), 0);
-    FGroupes.push_back(Puissances10[k % 9]);
+    std::vector<int32_t> g;
+    const size_t zeros = static_cast<size_t>(k / 9);
+    g.reserve(zeros + 1);
+    ParTranches(zeros, [&g](size_t, size_t a) { g.resize(a, 0); });
+    g.push_back(Puissances10[k % 9]);
+    FGroupes.swap(g);
+    NbGroupesDecimaux = 0;
   } else {
+    FGroupes.clear();
     const int64_t nd = (-static_cast<int64_t>(k) + 8) / 9;
     FGroupes.push_back(Puissances10[9 * nd + k]);
     NbGroupesDecimaux = static_cast<int32_t>(nd);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -353,6 +354,79 @@ TEST(Arithmetique, ProduitsLongs) {
     const std::string attendu = std::string(l - 1, '9') + "8" + std::string(k - l, '9') +
                                 std::string(l - 1, '0') + "1";
     EXPECT_EQ(p.VersChaine(), attendu) << c.k << " " << m;
+  }
+}
+
+// The long passes over the groups poll once per 4096 groups: a sum over its
+// aligned groups (after the polls of the alignment), a product by an
+// integer, a shift, a power of ten, a division over each operand read and,
+// with a divisor of several groups, over the divisor at each quotient group
+// (after the polls of its zero groups and with those of its quotient
+// groups). Each result is checked by an exact identity.
+TEST(Arithmetique, SondagesDesPassesLongues) {
+  std::mt19937_64 rng(4096);
+  const TMultiPrec a = Aleatoire(rng, 8192, 0, false), b = Aleatoire(rng, 100, 50, true);
+  const TMultiPrec c = Aleatoire(rng, 4096, 7, true);
+  const TMultiPrec neufs9000 = N(std::string(9 * 9000, '9')), neufs5000 = N(std::string(9 * 5000, '9'));
+  const struct Cas {
+    const char* nom;
+    std::function<void(TMultiPrec&, TMultiPrec&)> f;
+    int64_t sondages, messages;
+    std::function<bool(const TMultiPrec&, const TMultiPrec&)> juste;
+  } cas[] = {
+      {"a + 100 groups", [&](TMultiPrec& r, TMultiPrec&) { r.Ajoute(a, Aleatoire(rng, 100, 0, false)); }, 2, 0,
+       [&](const TMultiPrec& r, const TMultiPrec&) { return r.Count() >= 8192; }},
+      {"a + b", [&](TMultiPrec& r, TMultiPrec&) { r.Ajoute(a, b); }, b.NbGroupesDecimaux + 2, 0,
+       [&](const TMultiPrec& r, const TMultiPrec&) {
+         TMultiPrec d;
+         d.Soustrait(r, b);
+         return d.Compare(a) == 0 && d.Groupes() == a.Groupes();
+       }},
+      {"c - c", [&](TMultiPrec& r, TMultiPrec&) { r.Soustrait(c, TMultiPrec(c)); }, 1, 0,
+       [](const TMultiPrec& r, const TMultiPrec&) { return r.Count() == 0 && r.NbGroupesDecimaux == 0; }},
+      {"a x 7 (integer)", [&](TMultiPrec& r, TMultiPrec&) { r.MultiplieParEntier(a, 7); }, 2, 0,
+       [&](const TMultiPrec& r, const TMultiPrec&) {
+         TMultiPrec q, reste;
+         q.DivisionEntiere(r, N("7"), reste);
+         return q.Groupes() == a.Groupes() && reste.Signe() == 0;
+       }},
+      {"shift by 5", [&](TMultiPrec& r, TMultiPrec&) { r.DecaleVirgule(a, 5); }, 2, 0,
+       [&](const TMultiPrec& r, const TMultiPrec&) {
+         TMultiPrec x;
+         x.DecaleVirgule(r, -5);
+         return x.Groupes() == a.Groupes() && x.NbGroupesDecimaux == 0;
+       }},
+      {"10^(9 x 8192)", [](TMultiPrec& r, TMultiPrec&) { r.PuissanceDeDix(9 * 8192); }, 2, 0,
+       [](const TMultiPrec& r, const TMultiPrec&) { return r.Count() == 8193 && r.Groupe(8192) == 1; }},
+      // One zero group, 8192 groups read, then 8192 quotient groups after the first.
+      {"8192 groups of nines / 7", [&](TMultiPrec& r, TMultiPrec&) { r.Divise(N(std::string(9 * 8192, '9')), N("7"), 0); },
+       1 + 2 + 8192, 8192,
+       [](const TMultiPrec& r, const TMultiPrec&) {  // 7 divides 10^(6 j) - 1
+         TMultiPrec p;
+         p.Multiplie(r, N("7"));
+         return p.VersChaine() == std::string(9 * 8192, '9');
+       }},
+      // 5000 + 9000 groups read, 4001 quotient groups (4000 polls after the
+      // first), each passing over the 5000 groups of the divisor.
+      {"9000 / 5000 groups of nines", [&](TMultiPrec& q, TMultiPrec& reste) { q.DivisionEntiere(neufs9000, neufs5000, reste); },
+       1 + 2 + 4000 + 4001, 4000,
+       [&](const TMultiPrec& q, const TMultiPrec& reste) {
+         TMultiPrec p;
+         p.Multiplie(q, neufs5000);
+         p.Ajoute(p, reste);
+         return p.Compare(neufs9000) == 0 && reste.Compare(neufs5000) < 0 && reste.Signe() >= 0;
+       }},
+  };
+  for (const Cas& k : cas) {
+    CrochetsAuAppel h;
+    TMultiPrec r, s;
+    k.f(r, s);
+    const int64_t sondages = h.sondages, messages = h.messages;
+    CrochetAbandonEnAttente = nullptr;
+    EXPECT_EQ(sondages, k.sondages) << k.nom;
+    EXPECT_EQ(messages, k.messages) << k.nom;
+    EXPECT_TRUE(k.juste(r, s)) << k.nom;
+    VerifieForme(r);
   }
 }
 

@@ -135,24 +135,28 @@ TEST(Combinaisons, SymetrieEtRegleDePascal) {
 }
 
 TEST(Combinaisons, MemesPollsQueLesOperationsDeLaBibliotheque) {
-  // The same loop written with Multiplie and DivisionEntiere.
-  const int64_t n = 300, p = 120;
-  CrochetsAuSeuil attendu;
-  TMultiPrec r = N("1"), f, i, reste;
-  for (int64_t k = 1; k <= p; ++k) {
-    f = N(std::to_string(n - k + 1));
-    i = N(std::to_string(k));
-    r.Multiplie(r, f);
-    r.DivisionEntiere(r, i, reste);
+  // The same loop written with Multiplie and DivisionEntiere; C(10^8, 9000)
+  // passes 4096 groups (about 40300 digits), where the products and the
+  // divisions poll as they read the groups.
+  const struct { int64_t n, p; } cas[] = {{300, 120}, {100000000, 9000}};
+  for (const auto& c : cas) {
+    CrochetsAuSeuil attendu;
+    TMultiPrec r = N("1"), f, i, reste;
+    for (int64_t k = 1; k <= c.p; ++k) {
+      f = N(std::to_string(c.n - k + 1));
+      i = N(std::to_string(k));
+      r.Multiplie(r, f);
+      r.DivisionEntiere(r, i, reste);
+    }
+    int64_t polls = attendu.polls, messages = attendu.messages;
+    attendu.polls = attendu.messages = 0;
+    TMultiPrec x;
+    x.CreateCombinaisons(c.n, c.p);
+    EXPECT_EQ(x.Compare(r), 0) << c.n;
+    EXPECT_GT(polls, 0);
+    EXPECT_EQ(attendu.polls, polls) << c.n;
+    EXPECT_EQ(attendu.messages, messages) << c.n;
   }
-  int64_t polls = attendu.polls, messages = attendu.messages;
-  attendu.polls = attendu.messages = 0;
-  TMultiPrec x;
-  x.CreateCombinaisons(n, p);
-  EXPECT_EQ(x.Compare(r), 0);
-  EXPECT_GT(polls, 0);
-  EXPECT_EQ(attendu.polls, polls);
-  EXPECT_EQ(attendu.messages, messages);
 }
 
 TEST(Partitions, ValeursExactes) {

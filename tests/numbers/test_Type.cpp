@@ -367,6 +367,46 @@ TEST(Type, DecaleVirgule) {
   EXPECT_EQ(x.VersChaine(), "25");
 }
 
+// A result of more than INT32_MAX groups is refused before it is made, the
+// target left as it was and no poll made: from x = 10^-(9 x INT32_MAX), the
+// aligned sum of 1 and x would have 2^31 groups, the quotient 1 / x as many.
+TEST(Groupes, ResultatsAuDelaDe32BitsDeGroupes) {
+  const std::string refus = "La calculatrice ne vous permet pas cette précision !";
+  const TMultiPrec x = DeGroupes({1}, INT32_MAX), un = N("1");
+  const struct Cas { const char* nom; std::function<void(TMultiPrec&)> f; } cas[] = {
+      {"1 + x", [&](TMultiPrec& r) { r.Ajoute(un, x); }},
+      {"x + 1", [&](TMultiPrec& r) { r.Ajoute(x, un); }},
+      {"x - 1", [&](TMultiPrec& r) { r.Soustrait(x, un); }},
+      {"1 / x", [&](TMultiPrec& r) { r.Divise(un, x, 0); }},
+      {"1 / x to 5000 decimals", [&](TMultiPrec& r) { r.Divise(un, x, 5000); }},
+      {"inverse of x", [&](TMultiPrec& r) { r.Inverse(x, 10); }},
+      {"INT32_MAX zero groups under 1", [&](TMultiPrec& r) { r = un; r.InsereZeros(INT32_MAX, false); }},
+  };
+  for (const Cas& c : cas) {
+    CrochetsAuAppel h;
+    TMultiPrec r = N("-2,5");
+    std::string m;
+    try {
+      c.f(r);
+    } catch (const EMathMultiPrec& e) {
+      m = e.Message;
+    }
+    EXPECT_EQ(m, refus) << c.nom;
+    if (std::string(c.nom).rfind("INT32_MAX", 0) != 0) {
+      EXPECT_EQ(r.VersChaine(), "-2,5") << c.nom;
+    }
+    EXPECT_EQ(h.sondages, 0) << c.nom;
+  }
+  // At the limit: x + x and x / 2 keep their INT32_MAX decimal groups.
+  TMultiPrec r;
+  r.Ajoute(x, x);
+  EXPECT_EQ(r.Groupes(), std::vector<int32_t>{2});
+  EXPECT_EQ(r.NbGroupesDecimaux, INT32_MAX);
+  TMultiPrec y = DeGroupes({2}, INT32_MAX);
+  r.Divise(y, N("2"), 0);
+  EXPECT_EQ(r.Signe(), 0);  // 10^-(9 INT32_MAX) rounds to 0 at 0 decimals
+}
+
 // A count of decimal groups, or an order of magnitude, beyond the signed
 // 32-bit range is refused and leaves the target as it was; counts at the
 // limit are kept.
