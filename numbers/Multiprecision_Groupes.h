@@ -341,4 +341,21 @@ void ProduitColonnes(const G* x, size_t nx, const G* y, size_t ny, size_t c0, si
   acheve(n);
 }
 
+// The columns c0 + saut and above of X * Y, as ProduitColonnes gives them in
+// one block (ligne called once per row of y), into out: out[k] is column c0 +
+// saut + k.
+template <class G, class Ligne>
+void ColonnesDuProduit(const G* x, size_t nx, const G* y, size_t ny, size_t c0, size_t saut,
+                       Ligne&& ligne, std::vector<uint32_t>& out) {
+  out.clear();
+  out.reserve(nx + ny > c0 + saut ? nx + ny - c0 - saut : 0);
+  ProduitColonnes<false>(x, nx, y, ny, c0, nx, ligne, [&out, &saut](const uint64_t* c, size_t n) {
+    const size_t k0 = std::min(saut, n);
+    saut -= k0;
+    const size_t debut = out.size();
+    out.resize(debut + n - k0);
+    for (size_t k = k0; k < n; ++k) out[debut + k - k0] = static_cast<uint32_t>(c[k]);
+  });
+}
+
 }  // namespace groupes

@@ -96,36 +96,10 @@ void ProduitTronque(TMultiPrec& r, const TMultiPrec& a, const TMultiPrec& b, int
     r.Multiplie(a, b);
     return;
   }
-  std::vector<uint32_t> ma(static_cast<size_t>(la)), mb(static_cast<size_t>(lb));
-  for (int64_t i = 0; i < la; ++i) ma[i] = static_cast<uint32_t>(std::abs(ga[i]));
-  for (int64_t j = 0; j < lb; ++j) mb[j] = static_cast<uint32_t>(std::abs(gb[j]));
-  std::vector<uint64_t> col(static_cast<size_t>(la + lb + 1 - c0), 0);
-  auto retenues = [&col] {
-    uint64_t c = 0;
-    for (uint64_t& v : col) {
-      v += c;
-      c = v / BaseU;
-      v %= BaseU;
-    }
-  };
-  // 17 rows of products below 10^18 each fit in 64 bits above a carried column.
-  // The abandon is polled once per row, as the exact product polls.
-  int lignes = 0;
-  for (int64_t i = 0; i < la; ++i) {
-    TesteAbandon();
-    const uint64_t ai = ma[i];
-    const int64_t j0 = std::max<int64_t>(0, c0 - i);
-    if (ai == 0 || j0 >= lb) continue;
-    uint64_t* dst = col.data() + (i + j0 - c0);
-    const uint32_t* src = mb.data() + j0;
-    const int64_t m = lb - j0;
-    for (int64_t j = 0; j < m; ++j) dst[j] += ai * src[j];
-    if (++lignes == 17) {
-      retenues();
-      lignes = 0;
-    }
-  }
-  retenues();
+  // Rows over a; the abandon is polled once per row.
+  std::vector<uint32_t> col;
+  groupes::ColonnesDuProduit(gb.data(), gb.size(), ga.data(), ga.size(), static_cast<size_t>(c0), 0,
+                             [](size_t, uint64_t, size_t) { TesteAbandon(); }, col);
   // The skipped columns add less than min(la, lb) + 1 units of column q - 1,
   // and column c0 less than one more: the digits down to the d-th decimal are
   // known when adding that much to the part below them cannot carry into them.

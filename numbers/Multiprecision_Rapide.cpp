@@ -241,82 +241,30 @@ void DivPetit(Fixe& v, uint64_t d) {
   Rogne(v);
 }
 
-// r[j] += a[j] * b for j < n; built for AVX2 too, chosen at load time.
-__attribute__((target_clones("avx2", "default"), optimize("O3")))
-void MultiplieAjoute(uint64_t* __restrict r, const uint32_t* __restrict a, size_t n, uint64_t b) {
-  for (size_t j = 0; j < n; ++j) r[j] += static_cast<uint64_t>(a[j]) * b;
-}
-
-// Brings acc[de..] below 10^9 + 2^35 without a chain of carries: each entry
-// keeps its low part and takes the high part of the one below. The top entry
-// has no high part, since the value fits in acc.
-void RetenuesPartielles(std::vector<uint64_t>& acc, size_t de) {
-  uint64_t haut = 0;
-  for (size_t i = de; i < acc.size(); ++i) {
-    const uint64_t t = acc[i];
-    const uint64_t q = t / BaseU;
-    acc[i] = t - q * BaseU + haut;
-    haut = q;
-  }
-}
-
-// Every entry of acc below 10^9 (the value fits in acc).
-void Retenues(std::vector<uint64_t>& acc) {
-  RetenuesPartielles(acc, 0);
-  RetenuesPartielles(acc, 0);  // now below 10^9 + 36: a carry is rare and 1
-  uint64_t c = 0;
-  for (uint64_t& v : acc) {
-    uint64_t t = v + c;
-    c = 0;
-    while (t >= BaseU) {
-      t -= BaseU;
-      ++c;
-    }
-    v = t;
-  }
-}
-
 // a * b truncated to F groups, within 2 ulps below the exact product in
 // magnitude. Columns of the integer product below F - 2 are not formed: they
-// add less than 10^-5 ulp. The abandon is polled once per row.
+// add less than 10^-5 ulp. Rows over the operand with fewer significant
+// groups; the abandon is polled once per row that adds anything.
 Fixe Mul(const Fixe& a, const Fixe& b, int64_t F) {
   Fixe r;
   if (a.Zero() || b.Zero()) return r;
-  auto bas = [](const Mag& m) {
+  auto significatifs = [](const Mag& m) {
     size_t i = 0;
     while (m[i] == 0) ++i;
-    return static_cast<int64_t>(i);
+    return static_cast<int64_t>(m.size() - i);
   };
-  const int64_t ba = bas(a.m), bb = bas(b.m);
-  // Rows over the operand with fewer significant groups.
-  const bool echange = static_cast<int64_t>(a.m.size()) - ba < static_cast<int64_t>(b.m.size()) - bb;
+  const bool echange = significatifs(a.m) < significatifs(b.m);
   const Mag& x = echange ? b.m : a.m;
   const Mag& y = echange ? a.m : b.m;
-  const int64_t xb = echange ? bb : ba, yb = echange ? ba : bb;
   const int64_t la = static_cast<int64_t>(x.size()), lb = static_cast<int64_t>(y.size());
   if (la + lb <= F) return r;  // below one ulp
-  const int64_t c0 = std::max<int64_t>(0, F - 2);
-  if (la + lb - c0 <= F - c0) return r;
-  std::vector<uint64_t> acc(static_cast<size_t>(la + lb - c0), 0);
-  int lignes = 0;
-  int64_t debut = -1;  // lowest entry touched since the last carries
-  for (int64_t j = yb; j < lb; ++j) {
-    if (y[j] == 0) continue;
-    const int64_t i0 = std::max<int64_t>(xb, c0 - j);
-    if (i0 >= la) continue;
-    TesteAbandon();
-    if (debut < 0) debut = i0 + j - c0;
-    MultiplieAjoute(acc.data() + (i0 + j - c0), x.data() + i0, static_cast<size_t>(la - i0), y[j]);
-    if (++lignes == 17) {
-      RetenuesPartielles(acc, static_cast<size_t>(debut));
-      lignes = 0;
-      debut = -1;
-    }
-  }
-  Retenues(acc);
-  const size_t drop = static_cast<size_t>(F - c0);
-  r.m.resize(acc.size() - drop);
-  for (size_t i = drop; i < acc.size(); ++i) r.m[i - drop] = static_cast<uint32_t>(acc[i]);
+  const size_t c0 = static_cast<size_t>(std::max<int64_t>(0, F - 2));
+  ColonnesDuProduit(x.data(), x.size(), y.data(), y.size(), c0,
+                    static_cast<size_t>(F) - c0,
+                    [](size_t, uint64_t m, size_t n) {
+                      if (m != 0 && n != 0) TesteAbandon();
+                    },
+                    r.m);
   r.neg = a.neg != b.neg;
   Rogne(r);
   return r;
