@@ -44,15 +44,13 @@ public:
       Fixe();
       return true;
     }
-    uint64_t r = 0;
-    for (size_t i = FGroupes.size(); i-- > 0;) r = (r * BaseU + FGroupes[i]) % d;
+    // The long division also polls once per 4096 groups of the dividend read.
+    const DiviseurMot diviseur(d);
+    const uint64_t r = ResteParMot(FGroupes.data(), FGroupes.size(), diviseur);
+    for (size_t k = FGroupes.size() / TrancheSondage; k > 0; --k) TesteAbandon();
     SondagesEtMessages(NbPolls(d));
     if (r != 0) return false;
-    for (size_t i = FGroupes.size(); i-- > 0;) {
-      uint64_t cur = r * BaseU + FGroupes[i];
-      FGroupes[i] = static_cast<uint32_t>(cur / d);
-      r = cur % d;
-    }
+    DiviseParMot(FGroupes.data(), FGroupes.size(), diviseur);
     Fixe();
     return true;
   }
@@ -173,9 +171,8 @@ void FactoriseJusque(const TMultiPrec& N, TListeDiviseurs& L, uint64_t limite) {
 
   auto R = reste.Nombre();
   auto D = NombreDe(d);
-  TMultiPrec deux, un, c;
-  deux.AjouteGroupe(2);
-  un.AjouteGroupe(1);
+  const TMultiPrec deux = Entier(2), un = Entier(1);
+  TMultiPrec c;
   if (d == 2) {
     RetireFacteur(*R, *D, L);
     D = NombreDe(3);
@@ -192,8 +189,8 @@ void FactoriseJusque(const TMultiPrec& N, TListeDiviseurs& L, uint64_t limite) {
 void Factorise(const TMultiPrec& N, TListeDiviseurs& L) { FactoriseJusque(N, L, 1ULL << 32); }
 
 void IndicatriceEuler(const TMultiPrec& N, const TListeDiviseurs& L, TMultiPrec& R) {
-  TMultiPrec t, reste, moinsUn, un;
-  un.AjouteGroupe(1);
+  const TMultiPrec un = Entier(1);
+  TMultiPrec t, reste, moinsUn;
   t.Affecte(N);
   for (int32_t i = 0; i < L.Count(); ++i) {
     const TMultiPrec& p = L.Diviseur(i);

@@ -29,30 +29,15 @@ int SigneHaut(const std::vector<int32_t>& g) {
   return 0;
 }
 
-// -1, 0 or 1 as |u| B^c (u of nu groups) is below, equal to or above |v| (nv
-// groups); no zero group at the top of either.
-int CompareMagnitudes(const int32_t* u, size_t nu, size_t c, const int32_t* v, size_t nv) {
-  if (nu + c != nv) return nu + c < nv ? -1 : 1;
-  for (size_t i = nv; i > 0; --i) {
-    const int32_t x = i - 1 >= c ? std::abs(u[i - 1 - c]) : 0, y = std::abs(v[i - 1]);
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return 0;
-}
-
-// r := the magnitudes of g[de..de + n) times f, in slices with a poll after
-// each (floor(n / 4096) polls); returns the carry out of the top.
-uint64_t MagnitudesFois(std::vector<int32_t>& r, const int32_t* g, size_t n, uint64_t f) {
+// r := r followed by the magnitudes of g[0..n) times f, in slices with a poll
+// after each (floor(n / 4096) polls); returns the carry out of the top.
+template <class T>
+uint64_t MagnitudesFois(std::vector<T>& r, const int32_t* g, size_t n, uint64_t f) {
   uint64_t retenue = 0;
   const size_t base = r.size();
   ParTranches(n, [&](size_t de, size_t a) {
     r.resize(base + a);
-    int32_t* o = r.data() + base;
-    for (size_t i = de; i < a; ++i) {
-      const uint64_t p = static_cast<uint64_t>(std::abs(g[i])) * f + retenue;
-      retenue = p / BaseU;
-      o[i] = static_cast<int32_t>(p - retenue * BaseU);
-    }
+    retenue = MultiplieParMot(r.data() + base + de, g + de, a - de, f, retenue);
   });
   return retenue;
 }
@@ -101,7 +86,7 @@ void TMultiPrec::DivisionLongue(const TMultiPrec& a, const TMultiPrec& b, TMulti
   }
 
   const size_t nu = na + static_cast<size_t>(c);
-  if (na == 0 || CompareMagnitudes(ga.data(), na, static_cast<size_t>(c), gb.data(), nv) < 0) {
+  if (na == 0 || CompareMagnitudes(ga.data(), na, gb.data(), nv, static_cast<size_t>(c)) < 0) {
     // Dividend below the divisor (zero included, whatever zero groups were
     // appended): quotient zero, remainder the dividend.
     std::vector<int32_t> reste(na);
@@ -118,17 +103,7 @@ void TMultiPrec::DivisionLongue(const TMultiPrec& a, const TMultiPrec& b, TMulti
   const uint64_t f = nv == 1 ? 1 : BaseU / (static_cast<uint64_t>(std::abs(gb[nv - 1])) + 1);
   std::vector<uint32_t> v;
   v.reserve(nv);
-  {
-    uint64_t retenue = 0;
-    ParTranches(nv, [&](size_t de, size_t fin) {
-      v.resize(fin);
-      for (size_t i = de; i < fin; ++i) {
-        const uint64_t p = static_cast<uint64_t>(std::abs(gb[i])) * f + retenue;
-        retenue = p / BaseU;
-        v[i] = static_cast<uint32_t>(p - retenue * BaseU);
-      }
-    });
-  }
+  MagnitudesFois(v, gb.data(), nv, f);  // no carry: the top group stays below Base
   u.push_back(static_cast<int32_t>(MagnitudesFois(u, ga.data(), na, f)));
 
   // Quotient groups q[m] down to q[0], one by one from the top. The first one
@@ -140,13 +115,11 @@ void TMultiPrec::DivisionLongue(const TMultiPrec& a, const TMultiPrec& b, TMulti
   int64_t premierAvecSondage = 0;  // groups below this one are followed by a poll
   if (nv == 1) {
     // In place: u[i] becomes quotient group i.
-    const uint64_t d = v[0];
+    const DiviseurMot d(v[0]);
     uint64_t reste = 0;
     for (size_t j = m + 1; j > 0; --j) {
       const size_t i = j - 1;
-      const uint64_t cur = reste * BaseU + static_cast<uint32_t>(u[i]);
-      u[i] = static_cast<int32_t>(cur / d);
-      reste = cur % d;
+      u[i] = static_cast<int32_t>(d.Etape(reste, static_cast<uint32_t>(u[i])));
       if (i == m) {
         premierAvecSondage = u[m] != 0 ? static_cast<int64_t>(m) : static_cast<int64_t>(m) - 1;
       } else if (static_cast<int64_t>(i) < premierAvecSondage) {
@@ -210,14 +183,7 @@ void TMultiPrec::DivisionLongue(const TMultiPrec& a, const TMultiPrec& b, TMulti
     }
     // Remainder: the low nv groups, scaled back.
     std::vector<int32_t> reste(u.begin(), u.begin() + static_cast<std::ptrdiff_t>(nv));
-    if (f > 1) {
-      uint64_t r = 0;
-      for (size_t k = nv; k > 0; --k) {
-        const uint64_t cur = r * BaseU + static_cast<uint32_t>(reste[k - 1]);
-        reste[k - 1] = static_cast<int32_t>(cur / f);
-        r = cur % f;
-      }
-    }
+    if (f > 1) DiviseParMot(reste.data(), nv, DiviseurMot(f));
     u.erase(u.begin(), u.begin() + static_cast<std::ptrdiff_t>(nv));
     q.swap(u);
     u.swap(reste);
@@ -323,9 +289,7 @@ void TMultiPrec::Divise(const TMultiPrec& a, const TMultiPrec& b, int32_t n) {
 }
 
 void TMultiPrec::Inverse(const TMultiPrec& a, int32_t n) {
-  TMultiPrec un;
-  un.FGroupes.push_back(1);
-  Divise(un, a, n);
+  Divise(Entier(1), a, n);
 }
 
 void TMultiPrec::DivisionEntiere(const TMultiPrec& a, const TMultiPrec& b, TMultiPrec& r) {
@@ -340,9 +304,7 @@ void TMultiPrec::DivisionEntiere(const TMultiPrec& a, const TMultiPrec& b, TMult
     for (int32_t& g : q.FGroupes) g = -g;
     if (!reste.FGroupes.empty()) {
       reste.Soustrait(b, reste);
-      TMultiPrec un;
-      un.FGroupes.push_back(1);
-      q.Soustrait(q, un);
+      q.Soustrait(q, Entier(1));
     }
   }
   // The remainder first: r may be a, b or the target itself.

@@ -23,13 +23,13 @@ using VecteurGroupes = std::vector<int32_t>;
 // groups).
 void MultipliePetit(VecteurGroupes& g, uint64_t m) {
   const uint64_t groupesM = m < BaseU ? 1 : 2;
+  uint32_t* const p = reinterpret_cast<uint32_t*>(g.data());  // groups of a positive number
   uint64_t retenue = 0;
   Sondeur sondeur;
-  for (int32_t& x : g) {
-    const uint64_t p = static_cast<uint64_t>(x) * m + retenue;
-    x = static_cast<int32_t>(p % Base);
-    retenue = p / Base;
-    sondeur.Avance(groupesM);
+  for (size_t de = 0; de < g.size(); de += TrancheSondage) {
+    const size_t n = std::min<size_t>(TrancheSondage, g.size() - de);
+    retenue = MultiplieParMot(p + de, p + de, n, m, retenue);
+    sondeur.Avance(n * groupesM);
   }
   AjouteRetenue(g, retenue);
 }
@@ -46,31 +46,15 @@ int64_t PollsDivisionPetite(const VecteurGroupes& g, uint64_t d) {
 // per 4096 groups of the dividend read).
 void DivisePetit(VecteurGroupes& g, uint64_t d) {
   SondagesEtMessages(PollsDivisionPetite(g, d));
+  const DiviseurMot diviseur(d);
   uint64_t reste = 0;
-  Sondeur sondeur;
-  for (size_t i = g.size(); i-- > 0;) {
-    uint64_t cur = reste * Base + static_cast<uint64_t>(g[i]);
-    g[i] = static_cast<int32_t>(cur / d);
-    reste = cur % d;
-    sondeur.Avance(1);
+  for (size_t fin = g.size(); fin > 0;) {
+    const size_t de = fin - std::min<size_t>(TrancheSondage, fin);
+    reste = DiviseParMot(g.data() + de, fin - de, diviseur, reste);
+    if (fin - de == TrancheSondage) TesteAbandon();
+    fin = de;
   }
   while (!g.empty() && g.back() == 0) g.pop_back();
-}
-
-// s := a + b for non-negative integers (groups in normal form), polling once
-// per 4096 groups.
-void AjoutePositifs(VecteurGroupes& s, const VecteurGroupes& a, const VecteurGroupes& b) {
-  size_t n = a.size() > b.size() ? a.size() : b.size();
-  s.resize(n);
-  int64_t retenue = 0;
-  ParTranches(n, [&](size_t de, size_t fin) {
-    for (size_t i = de; i < fin; ++i) {
-      int64_t t = retenue + (i < a.size() ? a[i] : 0) + (i < b.size() ? b[i] : 0);
-      retenue = t >= Base ? 1 : 0;
-      s[i] = static_cast<int32_t>(t - retenue * Base);
-    }
-  });
-  if (retenue != 0) s.push_back(1);
 }
 
 // s := a * m + b for non-negative integers a, b and 0 < m < 2^31, polling
@@ -97,11 +81,8 @@ void FoisPlus(VecteurGroupes& s, const VecteurGroupes& a, uint64_t m, const Vect
 void TMultiPrec::CreateFactorielle(int64_t n) {
   Create();
   if (n < 0) throw EMathMultiPrec("Factorielle d'un nombre négatif");
-  TMultiPrec r;
-  if (n == 0) {
-    r.AjouteGroupe(1);
-  } else {
-    r = Entier(n);
+  TMultiPrec r = Entier(n == 0 ? 1 : n);
+  if (n > 0) {
     int64_t k = n;
     // Consecutive one-group factors are multiplied in as one product below
     // 1.8 * 10^10 (so that every partial product fits in 64 bits); each
@@ -133,11 +114,10 @@ void TMultiPrec::CreateCombinaisons(int64_t n, int64_t p) {
   Create();
   if (p > n || p < 0) return;
   if (p == 0 || p == n) {
-    AjouteGroupe(1);
+    Affecte(Entier(1));
     return;
   }
-  TMultiPrec r;
-  r.AjouteGroupe(1);
+  TMultiPrec r = Entier(1);
   // r := (r * f) div i, exact.
   auto etape = [&r](int64_t f, int64_t i) {
     if (f < Base && i < Base) {
@@ -175,11 +155,7 @@ void TMultiPrec::CreatePartitions(int32_t n) {
   TMPListe ligne;
   VecteurGroupes prec, nouveau;
   for (int64_t i = 3; i <= n; ++i) {
-    while (ligne.Count() < i) {
-      auto un = std::make_unique<TMultiPrec>();
-      un->AjouteGroupe(1);
-      ligne.Ajoute(std::move(un));
-    }
+    while (ligne.Count() < i) ligne.Ajoute(std::make_unique<TMultiPrec>(Entier(1)));
     prec.assign(1, 1);
     for (int64_t d = 2; d <= i - 1; ++d) {
       VecteurGroupes& courant = ligne.Element(static_cast<int32_t>(d)).FGroupes;
@@ -190,10 +166,13 @@ void TMultiPrec::CreatePartitions(int32_t n) {
       TraiteMessages();
     }
   }
-  VecteurGroupes somme{2}, tampon;
+  VecteurGroupes somme{2};
   for (int32_t d = 2; d <= n - 1; ++d) {
-    AjoutePositifs(tampon, somme, ligne.Element(d).FGroupes);
-    somme.swap(tampon);
+    // A pass over the longer of the two, polling once per 4096 groups.
+    const VecteurGroupes& terme = ligne.Element(d).FGroupes;
+    const size_t passe = std::max(somme.size(), terme.size());
+    AjouteMagnitudes(somme, terme.data(), terme.size());
+    for (size_t k = passe / TrancheSondage; k > 0; --k) TesteAbandon();
   }
   FGroupes.swap(somme);
   NbGroupesDecimaux = 0;
@@ -259,14 +238,13 @@ void TMultiPrec::Bezout(const TMultiPrec& A, const TMultiPrec& B, TMultiPrec& U,
   TMultiPrec g, u, v;
   if (a.Signe() == 0) {
     g.Affecte(b);
-    v.AjouteGroupe(bNegatif ? -1 : 1);
+    v = Entier(bNegatif ? -1 : 1);
   } else if (b.Signe() == 0) {
     g.Affecte(a);
-    u.AjouteGroupe(aNegatif ? -1 : 1);
+    u = Entier(aNegatif ? -1 : 1);
   } else {
-    TMultiPrec e, f, q, r, t;
-    e.AjouteGroupe(1);
-    v.AjouteGroupe(1);
+    TMultiPrec e = Entier(1), f, q, r, t;
+    v = Entier(1);
     for (;;) {
       // A step with a one-group quotient polls nowhere else (neither its
       // division nor its products by q).

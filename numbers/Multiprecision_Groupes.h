@@ -1,7 +1,10 @@
-// What the library's operations share about the groups of a number: their
-// base, the powers of ten within a group, the carries and signs of groups
-// computed one by one, integers as numbers, the polls of the long loops, the
-// product engine. Internal to numbers/.
+// The base arithmetic of the library, on the groups of a number and on
+// arrays of words: the base, the powers of ten within a group, carries and
+// signs, integers as numbers, the polls of the long passes, and the word-array
+// primitives (comparison, sum and difference of magnitudes, product and
+// division by one word, the product engine) that the number type, the
+// kernels, the integer functions and the factorisation all use. Each states
+// what it expects of its arrays. Internal to numbers/.
 #pragma once
 
 #include <algorithm>
@@ -10,6 +13,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "Multiprecision.h"
@@ -155,6 +159,16 @@ inline TMultiPrec Entier(int64_t v) {
   return Entier(v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v), v < 0);
 }
 
+// A decimal of one fractional group: Decimale(500000000) is 0.5. Exact,
+// whatever the decimal separator.
+inline TMultiPrec Decimale(int32_t groupe) {
+  TMultiPrec r;
+  r.AjouteGroupe(groupe);
+  r.NbGroupesDecimaux = 1;
+  r.Normalise();
+  return r;
+}
+
 // n abandon polls, each followed by a pass of message processing: those of n
 // quotient groups of the long division.
 inline void SondagesEtMessages(int64_t n) {
@@ -199,12 +213,128 @@ private:
 };
 
 // ---------------------------------------------------------------------------
-// The product engine.
+// Word arrays: the groups of a magnitude from the least significant, each
+// below Base, held in int32_t (the groups of a number, read as their
+// magnitudes: a negative group counts for its absolute value) or in
+// uint32_t (the kernels' magnitudes). Results are written as magnitudes.
 
 // The magnitude of a group: of a signed group of a number (within (-2^31,
 // 2^31)), or of an unsigned one.
 inline uint64_t Magnitude(int32_t g) { return static_cast<uint32_t>(std::abs(g)); }
 inline uint64_t Magnitude(uint32_t g) { return g; }
+
+// -1, 0 or 1 as |u| Base^decalage (u of nu groups) is below, equal to or
+// above |v| (nv groups); neither has a zero group at the top.
+template <class T>
+int CompareMagnitudes(const T* u, size_t nu, const T* v, size_t nv, size_t decalage = 0) {
+  if (nu + decalage != nv) return nu + decalage < nv ? -1 : 1;
+  for (size_t i = nv; i > decalage; --i) {
+    const uint64_t x = Magnitude(u[i - 1 - decalage]), y = Magnitude(v[i - 1]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  for (size_t i = decalage; i > 0; --i)
+    if (v[i - 1] != 0) return -1;
+  return 0;
+}
+
+// s := s + t (t of n groups), both held as magnitudes (non-negative); s
+// grows as needed.
+template <class T>
+void AjouteMagnitudes(std::vector<T>& s, const T* t, size_t n) {
+  using U = std::make_unsigned_t<T>;
+  constexpr U B = static_cast<U>(Base);
+  if (s.size() < n) s.resize(n, 0);
+  U c = 0;
+  size_t i = 0;
+  for (; i < n; ++i) {
+    const U v = static_cast<U>(s[i]) + static_cast<U>(t[i]) + c;
+    c = v >= B;
+    s[i] = static_cast<T>(c ? v - B : v);
+  }
+  for (; c != 0 && i < s.size(); ++i) {
+    const U v = static_cast<U>(s[i]) + 1;
+    c = v >= B;
+    s[i] = static_cast<T>(c ? 0 : v);
+  }
+  if (c != 0) s.push_back(1);
+}
+
+// s := s - t (t of n groups), both held as magnitudes, for s >= t; s keeps
+// its size.
+template <class T>
+void RetireMagnitudes(std::vector<T>& s, const T* t, size_t n) {
+  int64_t e = 0;
+  size_t i = 0;
+  for (; i < n; ++i) {
+    const int64_t v = static_cast<int64_t>(s[i]) - static_cast<int64_t>(t[i]) - e;
+    e = v < 0;
+    s[i] = static_cast<T>(v < 0 ? v + Base : v);
+  }
+  for (; e != 0 && i < s.size(); ++i) {
+    if (s[i] == 0) {
+      s[i] = static_cast<T>(Base - 1);
+    } else {
+      --s[i];
+      e = 0;
+    }
+  }
+}
+
+// dst[i] := the groups of |src| * m plus the carry retenue, from the bottom;
+// returns the carry left above the n groups. m (Base - 1) + retenue must stay
+// below 2^64 (m up to 1.8 * 10^10). dst may be src.
+template <class D, class S>
+uint64_t MultiplieParMot(D* dst, const S* src, size_t n, uint64_t m, uint64_t retenue = 0) {
+  for (size_t i = 0; i < n; ++i) {
+    const uint64_t p = Magnitude(src[i]) * m + retenue;
+    retenue = p / BaseU;
+    dst[i] = static_cast<D>(p - retenue * BaseU);
+  }
+  return retenue;
+}
+
+// Division by one word d, 0 < d < 2^32, through its inverse: Etape gives the
+// quotient group of reste * Base + g (reste < d, g < Base) and leaves the
+// remainder in reste.
+class DiviseurMot {
+public:
+  explicit DiviseurMot(uint64_t d) : FD(d), FInverse(~uint64_t{0} / d) {}
+  uint64_t Valeur() const { return FD; }
+  uint64_t Etape(uint64_t& reste, uint64_t g) const {
+    const uint64_t cur = reste * BaseU + g;
+    // At most two below the quotient.
+    uint64_t q = static_cast<uint64_t>((static_cast<unsigned __int128>(cur) * FInverse) >> 64);
+    uint64_t r = cur - q * FD;
+    while (r >= FD) {
+      ++q;
+      r -= FD;
+    }
+    reste = r;
+    return q;
+  }
+
+private:
+  uint64_t FD, FInverse;
+};
+
+// g[0..n) := (reste * Base^n + |g|) / d from the top, truncated; returns the
+// remainder (reste < d on entry).
+template <class T>
+uint64_t DiviseParMot(T* g, size_t n, const DiviseurMot& d, uint64_t reste = 0) {
+  for (size_t i = n; i > 0; --i) g[i - 1] = static_cast<T>(d.Etape(reste, Magnitude(g[i - 1])));
+  return reste;
+}
+
+// |g| (n groups) modulo d.
+template <class T>
+uint64_t ResteParMot(const T* g, size_t n, const DiviseurMot& d) {
+  uint64_t reste = 0;
+  for (size_t i = n; i > 0; --i) d.Etape(reste, Magnitude(g[i - 1]));
+  return reste;
+}
+
+// ---------------------------------------------------------------------------
+// The product engine.
 
 // r[j] += |a[j]| * b for j < n, b < 2^32, without carries; built for AVX2 too,
 // chosen at load time.

@@ -12,6 +12,7 @@
 
 namespace transc {
 
+using groupes::Decimale;
 using groupes::Entier;
 
 // A count of decimals computed in 64 bits, brought into the 32-bit range.
@@ -37,15 +38,6 @@ inline void InverseSigne(TMultiPrec& q, const TMultiPrec& a, int64_t n) {
   q.Inverse(a, n >= 0 ? Borne32(n) : 0);
 }
 
-// A decimal of one fractional group: Decimale(500000000) is 0.5. Exact,
-// whatever the decimal separator.
-inline TMultiPrec Decimale(int32_t groupe) {
-  TMultiPrec r;
-  r.AjouteGroupe(groupe);
-  r.NbGroupesDecimaux = 1;
-  r.Normalise();
-  return r;
-}
 
 inline long double Ln10() { return logl(10.0L); }
 

@@ -114,50 +114,6 @@ TMultiPrec Vers(const Fixe& v, int64_t F) {
   return r;
 }
 
-int CompareMag(const Mag& a, const Mag& b) {
-  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
-  for (size_t i = a.size(); i > 0; --i)
-    if (a[i - 1] != b[i - 1]) return a[i - 1] < b[i - 1] ? -1 : 1;
-  return 0;
-}
-
-// s += t
-void AjouteMag(Mag& s, const Mag& t) {
-  if (s.size() < t.size()) s.resize(t.size(), 0);
-  uint32_t c = 0;
-  size_t i = 0;
-  for (; i < t.size(); ++i) {
-    uint32_t v = s[i] + t[i] + c;
-    c = v >= BaseU;
-    s[i] = c ? v - static_cast<uint32_t>(BaseU) : v;
-  }
-  for (; c != 0 && i < s.size(); ++i) {
-    uint32_t v = s[i] + 1;
-    c = v >= BaseU;
-    s[i] = c ? 0 : v;
-  }
-  if (c != 0) s.push_back(1);
-}
-
-// s -= t, for s >= t
-void RetireMag(Mag& s, const Mag& t) {
-  uint32_t e = 0;
-  size_t i = 0;
-  for (; i < t.size(); ++i) {
-    const int64_t v = static_cast<int64_t>(s[i]) - t[i] - e;
-    e = v < 0;
-    s[i] = static_cast<uint32_t>(v < 0 ? v + Base : v);
-  }
-  for (; e != 0 && i < s.size(); ++i) {
-    if (s[i] == 0) {
-      s[i] = static_cast<uint32_t>(BaseU - 1);
-    } else {
-      --s[i];
-      e = 0;
-    }
-  }
-}
-
 // s := s + t, or s - t when moins.
 void Accumule(Fixe& s, const Fixe& t, bool moins) {
   if (t.Zero()) return;
@@ -168,12 +124,12 @@ void Accumule(Fixe& s, const Fixe& t, bool moins) {
     return;
   }
   if (s.neg == nt) {
-    AjouteMag(s.m, t.m);
-  } else if (CompareMag(s.m, t.m) >= 0) {
-    RetireMag(s.m, t.m);
+    AjouteMagnitudes(s.m, t.m.data(), t.m.size());
+  } else if (CompareMagnitudes(s.m.data(), s.m.size(), t.m.data(), t.m.size()) >= 0) {
+    RetireMagnitudes(s.m, t.m.data(), t.m.size());
   } else {
     Mag r = t.m;
-    RetireMag(r, s.m);
+    RetireMagnitudes(r, s.m.data(), s.m.size());
     s.m.swap(r);
     s.neg = nt;
   }
@@ -186,58 +142,20 @@ Fixe Somme(const Fixe& a, const Fixe& b, bool moins) {
   return r;
 }
 
-// v := v * k / 10^9, truncated; k < 2^32. The products are split first and
-// their carries added afterwards, so that the splits do not wait on each other.
+// v := v * k / 10^9, truncated; k < 2^32: the product without its lowest
+// group.
 void MulPetitDecale(Fixe& v, uint64_t k) {
   if (v.Zero()) return;
-  const size_t n = v.m.size();
-  std::vector<uint64_t> r(n + 2, 0);
-  uint64_t* __restrict pr = r.data();
-  const uint32_t* __restrict pv = v.m.data();
-  uint64_t haut = 0;
-  for (size_t i = 0; i < n; ++i) {
-    const uint64_t p = pv[i] * k;
-    const uint64_t q = p / BaseU;
-    pr[i] = p - q * BaseU + haut;  // below 10^9 + 2^32
-    haut = q;
-  }
-  pr[n] = haut;
-  // Below 10^9 + 5 after one more split, then carries of at most 1.
-  haut = 0;
-  for (size_t i = 0; i <= n; ++i) {
-    const uint64_t t = pr[i];
-    const uint64_t q = t / BaseU;
-    pr[i] = t - q * BaseU + haut;
-    haut = q;
-  }
-  pr[n + 1] = haut;
-  v.m.resize(n + 1);
-  uint64_t c = 0;
-  for (size_t i = 0; i <= n + 1; ++i) {
-    uint64_t t = pr[i] + c;
-    c = t >= BaseU;
-    t -= c * BaseU;
-    if (i > 0) v.m[i - 1] = static_cast<uint32_t>(t);
-  }
+  const uint64_t retenue = MultiplieParMot(v.m.data(), v.m.data(), v.m.size(), k);
+  v.m.erase(v.m.begin());
+  AjouteRetenue(v.m, retenue);
   Rogne(v);
 }
 
 // v := v / d, truncated; 0 < d < 2^32.
 void DivPetit(Fixe& v, uint64_t d) {
   if (d == 1 || v.Zero()) return;
-  const uint64_t inv = ~uint64_t{0} / d;
-  uint64_t r = 0;
-  for (size_t i = v.m.size(); i > 0; --i) {
-    const uint64_t cur = r * BaseU + v.m[i - 1];
-    uint64_t q = static_cast<uint64_t>((static_cast<unsigned __int128>(cur) * inv) >> 64);
-    uint64_t rr = cur - q * d;
-    while (rr >= d) {
-      ++q;
-      rr -= d;
-    }
-    v.m[i - 1] = static_cast<uint32_t>(q);
-    r = rr;
-  }
+  DiviseParMot(v.m.data(), v.m.size(), DiviseurMot(d));
   Rogne(v);
 }
 
@@ -607,12 +525,7 @@ bool SinCos(TMultiPrec* s, TMultiPrec* c, const TMultiPrec& x, int32_t p, int64_
 
 bool Ln(TMultiPrec& r, const TMultiPrec& x, int32_t p, int64_t gardeMax) {
   if (p < 0) return false;
-  TMultiPrec demi;
-  demi.AjouteGroupe(500000000);
-  demi.NbGroupesDecimaux = 1;
-  TMultiPrec deux;
-  deux.AjouteGroupe(2);
-  if (x.Compare(demi) < 0 || x.Compare(deux) > 0) return false;
+  if (x.Compare(Decimale(500000000)) < 0 || x.Compare(Entier(2)) > 0) return false;
   r = Arrondi(p, x.NbGroupesDecimaux, gardeMax, [&](int64_t F, long double* err) {
     bool exact;
     const Fixe xf = Depuis(x, F, &exact);
@@ -639,8 +552,7 @@ bool ArcSin(TMultiPrec& r, const TMultiPrec& x, int32_t p, int64_t gardeMax) {
   if (p < 0) return false;
   TMultiPrec a;
   a.ValeurAbsolue(x);
-  TMultiPrec un;
-  un.AjouteGroupe(1);
+  const TMultiPrec un = Entier(1);
   if (a.Compare(un) >= 0) return false;
   // The angle of (sqrt(1 - x^2), x): the root needs only as many decimals as
   // the angle, whatever its size.

@@ -300,22 +300,19 @@ void TMultiPrec::DecaleVirgule(const TMultiPrec& a, int32_t k) {
   if (zeros + nm >= INT32_MAX) RefuseCompte();
   bool negatif = false;
   for (size_t i = bas; i < haut && !negatif; ++i) negatif = g[i] < 0;
-  const int64_t f = Puissances10[decalage];
+  const uint64_t f = static_cast<uint64_t>(Puissances10[decalage]);
   const int32_t s = negatif ? -1 : 1;
   std::vector<int32_t> r;
   r.reserve(static_cast<size_t>(zeros + nm) + 1);
-  int64_t retenue = 0;
-  ParTranches(static_cast<size_t>(zeros + nm), [&](size_t de, size_t fin) {
-    r.resize(fin);
-    for (size_t i = de; i < fin; ++i) {
-      if (static_cast<int64_t>(i) < zeros) {
-        r[i] = 0;
-        continue;
-      }
-      const int64_t p = std::abs(int64_t{g[bas + (i - static_cast<size_t>(zeros))]}) * f + retenue;
-      retenue = p / Base;
-      r[i] = s * static_cast<int32_t>(p - retenue * Base);
-    }
+  uint64_t retenue = 0;
+  const size_t z0 = static_cast<size_t>(zeros);
+  ParTranches(z0 + static_cast<size_t>(nm), [&](size_t de, size_t fin) {
+    r.resize(fin, 0);  // the zero groups below M
+    if (fin <= z0) return;
+    de = std::max(de, z0);
+    retenue = MultiplieParMot(r.data() + de, g + bas + (de - z0), fin - de, f, retenue);
+    if (negatif)
+      for (size_t i = de; i < fin; ++i) r[i] = -r[i];
   });
   if (retenue != 0) r.push_back(s * static_cast<int32_t>(retenue));
   // M's lowest group may end in zeros that the shift makes a whole group:
