@@ -201,6 +201,11 @@ public:
 private:
   // Swaps the values (groups and decimal groups) of x and y; ModeAngle stays.
   static void EchangeValeurs(TMultiPrec& x, TMultiPrec& y);
+  // Euclid's steps on a, b > 0 until b divides a, b then the gcd: each step
+  // polls (a step with a one-group quotient polls nowhere else), divides, and
+  // when the remainder r is not zero makes a := b, b := r and calls pas(q).
+  static void Euclide(TMultiPrec& a, TMultiPrec& b,
+                      const std::function<void(const TMultiPrec& q)>& pas);
 public:
 
   // --- Constants and constant files ----------------------------------------------------------

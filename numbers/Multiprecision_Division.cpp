@@ -195,13 +195,9 @@ void TMultiPrec::DivisionLongue(const TMultiPrec& a, const TMultiPrec& b, TMulti
   r.FGroupes.swap(u);
   r.NbGroupesDecimaux = 0;
 
-  size_t bas, haut;
-  int64_t d = nbq;
-  GroupesSignificatifs(q.data(), q.size(), bas, haut, d);
-  q.resize(haut);
-  if (bas > 0) q.erase(q.begin(), q.begin() + static_cast<std::ptrdiff_t>(bas));
   FGroupes.swap(q);
-  NbGroupesDecimaux = FGroupes.empty() ? 0 : static_cast<int32_t>(d);
+  NbGroupesDecimaux = static_cast<int32_t>(nbq);
+  Normalise();
 }
 
 // The group-by-group steps below find each quotient group from an estimate

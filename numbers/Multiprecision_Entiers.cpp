@@ -180,10 +180,13 @@ void TMultiPrec::CreatePartitions(int32_t n) {
 
 namespace {
 
-void VerifieOperandesPGCD(const TMultiPrec& a, const TMultiPrec& b) {
-  if (a.Signe() == 0 && b.Signe() == 0) throw EMathMultiPrec("PGCD de deux nombres nuls");
-  if (!a.EstEntier() || !b.EstEntier())
+// a := |A| and b := |B| once A and B are checked as operands of a gcd.
+void OperandesPGCD(const TMultiPrec& A, const TMultiPrec& B, TMultiPrec& a, TMultiPrec& b) {
+  if (A.Signe() == 0 && B.Signe() == 0) throw EMathMultiPrec("PGCD de deux nombres nuls");
+  if (!A.EstEntier() || !B.EstEntier())
     throw EMathMultiPrec("Opérande non entier dans un calcul de PGCD");
+  a.ValeurAbsolue(A);
+  b.ValeurAbsolue(B);
 }
 
 }  // namespace
@@ -193,11 +196,22 @@ void TMultiPrec::EchangeValeurs(TMultiPrec& x, TMultiPrec& y) {
   std::swap(x.NbGroupesDecimaux, y.NbGroupesDecimaux);
 }
 
+void TMultiPrec::Euclide(TMultiPrec& a, TMultiPrec& b,
+                         const std::function<void(const TMultiPrec& q)>& pas) {
+  TMultiPrec q, r;
+  for (;;) {
+    TesteAbandon();
+    q.DivisionEntiere(a, b, r);
+    if (r.Signe() == 0) break;
+    EchangeValeurs(a, b);  // a := b
+    EchangeValeurs(b, r);  // b := r
+    pas(q);
+  }
+}
+
 void TMultiPrec::PGCD(const TMultiPrec& A, const TMultiPrec& B) {
-  VerifieOperandesPGCD(A, B);
   TMultiPrec a, b;
-  a.ValeurAbsolue(A);
-  b.ValeurAbsolue(B);
+  OperandesPGCD(A, B, a, b);
   if (a.Signe() == 0) {
     Affecte(b);
     return;
@@ -206,15 +220,7 @@ void TMultiPrec::PGCD(const TMultiPrec& A, const TMultiPrec& B) {
     Affecte(a);
     return;
   }
-  TMultiPrec q, r;
-  for (;;) {
-    // A step with a one-group quotient polls nowhere else.
-    TesteAbandon();
-    q.DivisionEntiere(a, b, r);
-    if (r.Signe() == 0) break;
-    EchangeValeurs(a, b);  // a := b
-    EchangeValeurs(b, r);  // b := r
-  }
+  Euclide(a, b, [](const TMultiPrec&) {});
   Affecte(b);
 }
 
@@ -229,10 +235,8 @@ void TMultiPrec::PPCM(const TMultiPrec& A, const TMultiPrec& B) {
 }
 
 void TMultiPrec::Bezout(const TMultiPrec& A, const TMultiPrec& B, TMultiPrec& U, TMultiPrec& V) {
-  VerifieOperandesPGCD(A, B);
   TMultiPrec a, b;
-  a.ValeurAbsolue(A);
-  b.ValeurAbsolue(B);
+  OperandesPGCD(A, B, a, b);
   const bool aNegatif = A.Signe() < 0;
   const bool bNegatif = B.Signe() < 0;
   TMultiPrec g, u, v;
@@ -243,16 +247,9 @@ void TMultiPrec::Bezout(const TMultiPrec& A, const TMultiPrec& B, TMultiPrec& U,
     g.Affecte(a);
     u = Entier(aNegatif ? -1 : 1);
   } else {
-    TMultiPrec e = Entier(1), f, q, r, t;
+    TMultiPrec e = Entier(1), f, t;
     v = Entier(1);
-    for (;;) {
-      // A step with a one-group quotient polls nowhere else (neither its
-      // division nor its products by q).
-      TesteAbandon();
-      q.DivisionEntiere(a, b, r);
-      if (r.Signe() == 0) break;
-      EchangeValeurs(a, b);  // a := b
-      EchangeValeurs(b, r);  // b := r
+    Euclide(a, b, [&](const TMultiPrec& q) {
       t.Multiplie(u, q);
       t.Soustrait(e, t);
       EchangeValeurs(e, u);  // e := U
@@ -261,7 +258,7 @@ void TMultiPrec::Bezout(const TMultiPrec& A, const TMultiPrec& B, TMultiPrec& U,
       t.Soustrait(f, t);
       EchangeValeurs(f, v);
       EchangeValeurs(v, t);
-    }
+    });
     g.Affecte(b);
     if (aNegatif) u.Oppose(u);
     if (bNegatif) v.Oppose(v);

@@ -206,15 +206,22 @@ void VersDegres(TMultiPrec& self, int32_t n) {
   self.Affecte(f);
 }
 
+// The inverse circular function `radians` of a in the unit of self's
+// ModeAngle (0 radians, 1 degrees); another mode leaves self as it is.
+void DansLUnite(TMultiPrec& self, const TMultiPrec& a, int32_t n,
+                void (TMultiPrec::*radians)(const TMultiPrec&, int32_t)) {
+  if (self.ModeAngle == 0) {
+    (self.*radians)(a, n);
+  } else if (self.ModeAngle == 1) {
+    (self.*radians)(a, Borne32(int64_t{n} + 9));
+    VersDegres(self, n);
+  }
+}
+
 }  // namespace
 
 void TMultiPrec::ArcTangente(const TMultiPrec& a, int32_t n) {
-  if (ModeAngle == 0) {
-    ArcTangenteRadians(a, n);
-  } else if (ModeAngle == 1) {
-    ArcTangenteRadians(a, Borne32(int64_t{n} + 9));
-    VersDegres(*this, n);
-  }
+  DansLUnite(*this, a, n, &TMultiPrec::ArcTangenteRadians);
 }
 
 void TMultiPrec::ArcSinusRadians(const TMultiPrec& a, int32_t n) {
@@ -258,12 +265,7 @@ void TMultiPrec::ArcSinusRadians(const TMultiPrec& a, int32_t n) {
 }
 
 void TMultiPrec::ArcSinus(const TMultiPrec& a, int32_t n) {
-  if (ModeAngle == 0) {
-    ArcSinusRadians(a, n);
-  } else if (ModeAngle == 1) {
-    ArcSinusRadians(a, Borne32(int64_t{n} + 9));
-    VersDegres(*this, n);
-  }
+  DansLUnite(*this, a, n, &TMultiPrec::ArcSinusRadians);
 }
 
 void TMultiPrec::ArcCosinus(const TMultiPrec& a, int32_t n) {

@@ -13,19 +13,23 @@ using namespace transc;
 
 namespace transc {
 
-int64_t Tronque64(long double x) {
-  long double t = truncl(x);
-  if (!(t >= -9223372036854775808.0L && t <= 9223372036854775807.0L))
+namespace {
+
+// The bounds of I are exact in a long double.
+template <class I>
+I TronqueDans(long double x) {
+  const long double t = truncl(x);
+  if (!(t >= static_cast<long double>(std::numeric_limits<I>::min()) &&
+        t <= static_cast<long double>(std::numeric_limits<I>::max())))
     throw Exception("Opération en virgule flottante incorrecte");
-  return static_cast<int64_t>(t);
+  return static_cast<I>(t);
 }
 
-int32_t Tronque32(long double x) {
-  long double t = truncl(x);
-  if (!(t >= -2147483648.0L && t <= 2147483647.0L))
-    throw Exception("Opération en virgule flottante incorrecte");
-  return static_cast<int32_t>(t);
-}
+}  // namespace
+
+int64_t Tronque64(long double x) { return TronqueDans<int64_t>(x); }
+
+int32_t Tronque32(long double x) { return TronqueDans<int32_t>(x); }
 
 int32_t DecimalesStockees(const TMultiPrec& c) {
   if (c.NbGroupesDecimaux == 0 || c.Count() == 0 || c.Groupe(0) == 0)

@@ -351,44 +351,55 @@ std::vector<int64_t> Niveaux(int64_t F) {
   return v;
 }
 
-// ln x for 1/2 <= x <= 2 (x exact at F groups).
-Fixe LnF(const Fixe& x, int64_t F, long double* err) {
-  const long double vx = Abs(x, F);
-  Fixe y = DepuisReel(logl(vx));
-  int64_t Fy = 2;
+// Newton's iteration from the approximation v at 2 groups: one step at each
+// precision of Niveaux(F), repeated at F until the terms it leaves out are
+// below an ulp (PasMax steps at most). etape(v, Fi) takes v, at Fi groups,
+// one step further and returns the log10 of those terms in ulps.
+template <class Etape>
+Fixe Newton(Fixe v, int64_t F, Etape&& etape) {
+  int64_t Fv = 2;
   const std::vector<int64_t> niveaux = Niveaux(F);
   for (size_t i = 0; i < niveaux.size(); ++i) {
     const int64_t Fi = niveaux[i];
     const bool dernier = i + 1 == niveaux.size();
     for (int pas = 1;; ++pas) {
-      Fixe yi = Ajuste(y, Fy, Fi);
-      const Fixe xi = Ajuste(x, F, Fi);
-      Fixe moinsY = yi;
-      if (!moinsY.Zero()) moinsY.neg = !moinsY.neg;
-      long double ee = 0;
-      const Fixe e = ExpF(moinsY, Fi, &ee);
-      // u = x e^-y - 1, and ln x = y + ln(1 + u) = y + u - u^2/2 + u^3/3 - ...
-      Fixe u = Somme(Mul(xi, e, Fi), Un(Fi), true);
-      const long double eu = vx * ee + Abs(e, Fi) + 3;
-      Fixe u2 = Mul(u, u, Fi);
-      Fixe u3 = Mul(u2, u, Fi);
-      DivPetit(u2, 2);
-      DivPetit(u3, 3);
-      Accumule(yi, u, false);
-      Accumule(yi, u2, true);
-      Accumule(yi, u3, false);
-      y = std::move(yi);
-      Fy = Fi;
-      // Error of y: that of u, the truncations, and the terms from u^4 on.
-      const long double lu = std::max(Log10Abs(u, Fi), log10l(eu + 1) - 9.0L * Fi) + 0.302L;
-      const long double queue = 4 * lu + 9.0L * Fi;  // log10 of u^4 in ulps
-      const long double vu = Abs(u, Fi);
-      *err = eu * (1 + vu + vu * vu) + 6 + (queue > 30 ? 1e30L : powl(10.0L, queue));
+      Fixe vi = Ajuste(v, Fv, Fi);
+      const long double queue = etape(vi, Fi);
+      v = std::move(vi);
+      Fv = Fi;
       if (!dernier || queue < 1) break;
       if (pas == PasMax) RefusePrecision();
     }
   }
-  return y;
+  return v;
+}
+
+// ln x for 1/2 <= x <= 2 (x exact at F groups).
+Fixe LnF(const Fixe& x, int64_t F, long double* err) {
+  const long double vx = Abs(x, F);
+  return Newton(DepuisReel(logl(vx)), F, [&](Fixe& yi, int64_t Fi) {
+    const Fixe xi = Ajuste(x, F, Fi);
+    Fixe moinsY = yi;
+    if (!moinsY.Zero()) moinsY.neg = !moinsY.neg;
+    long double ee = 0;
+    const Fixe e = ExpF(moinsY, Fi, &ee);
+    // u = x e^-y - 1, and ln x = y + ln(1 + u) = y + u - u^2/2 + u^3/3 - ...
+    Fixe u = Somme(Mul(xi, e, Fi), Un(Fi), true);
+    const long double eu = vx * ee + Abs(e, Fi) + 3;
+    Fixe u2 = Mul(u, u, Fi);
+    Fixe u3 = Mul(u2, u, Fi);
+    DivPetit(u2, 2);
+    DivPetit(u3, 3);
+    Accumule(yi, u, false);
+    Accumule(yi, u2, true);
+    Accumule(yi, u3, false);
+    // Error of y: that of u, the truncations, and the terms from u^4 on.
+    const long double lu = std::max(Log10Abs(u, Fi), log10l(eu + 1) - 9.0L * Fi) + 0.302L;
+    const long double queue = 4 * lu + 9.0L * Fi;  // log10 of u^4 in ulps
+    const long double vu = Abs(u, Fi);
+    *err = eu * (1 + vu + vu * vu) + 6 + (queue > 30 ? 1e30L : powl(10.0L, queue));
+    return queue;
+  });
 }
 
 // The signed value of v as a real (0 when it underflows).
@@ -398,43 +409,31 @@ long double Reel(const Fixe& v, int64_t F) { return v.neg ? -Abs(v, F) : Abs(v, 
 // with a^2 + b^2 at least about 1/4.
 Fixe Atan2F(const Fixe& b, const Fixe& a, int64_t F, long double* err) {
   const long double va = Abs(a, F), vb = Abs(b, F);
-  Fixe t = DepuisReel(atan2l(Reel(b, F), Reel(a, F)));
-  int64_t Ft = 2;
-  const std::vector<int64_t> niveaux = Niveaux(F);
-  for (size_t i = 0; i < niveaux.size(); ++i) {
-    const int64_t Fi = niveaux[i];
-    const bool dernier = i + 1 == niveaux.size();
-    for (int pas = 1;; ++pas) {
-      Fixe ti = Ajuste(t, Ft, Fi);
-      const Fixe ai = Ajuste(a, F, Fi), bi = Ajuste(b, F, Fi);
-      Fixe s, c;
-      long double ecs = 0;
-      SinCosF(ti, Fi, &s, &c, &ecs);
-      // With the angle t* of (a, b): tan(t* - t) = (b cos t - a sin t) /
-      // (a cos t + b sin t) = d, and t* = t + arctan d = t + d - d^3/3 + ...
-      const Fixe num = Somme(Mul(bi, c, Fi), Mul(ai, s, Fi), true);
-      const Fixe den = Somme(Mul(ai, c, Fi), Mul(bi, s, Fi), false);
-      const long double lnum = Log10Abs(num, Fi);
-      const int64_t z = std::isinf(lnum) ? 0 : static_cast<int64_t>(floorl(-lnum / 9));
-      Fixe d = Quotient(num, den, Fi, z);
-      const long double vden = Abs(den, Fi);
-      const long double en = (va + vb) * ecs + 6;
-      const long double vd = Abs(d, Fi);
-      const long double ed = en / vden + vd * en / vden + 1;
-      Fixe d3 = Mul(Mul(d, d, Fi), d, Fi);
-      DivPetit(d3, 3);
-      Accumule(ti, d, false);
-      Accumule(ti, d3, true);
-      t = std::move(ti);
-      Ft = Fi;
-      const long double ld = std::max(Log10Abs(d, Fi), log10l(ed + 1) - 9.0L * Fi) + 0.302L;
-      const long double queue = 5 * ld + 9.0L * Fi;  // log10 of d^5 in ulps
-      *err = ed * (1 + vd * vd) + 5 + (queue > 30 ? 1e30L : powl(10.0L, queue));
-      if (!dernier || queue < 1) break;
-      if (pas == PasMax) RefusePrecision();
-    }
-  }
-  return t;
+  return Newton(DepuisReel(atan2l(Reel(b, F), Reel(a, F))), F, [&](Fixe& ti, int64_t Fi) {
+    const Fixe ai = Ajuste(a, F, Fi), bi = Ajuste(b, F, Fi);
+    Fixe s, c;
+    long double ecs = 0;
+    SinCosF(ti, Fi, &s, &c, &ecs);
+    // With the angle t* of (a, b): tan(t* - t) = (b cos t - a sin t) /
+    // (a cos t + b sin t) = d, and t* = t + arctan d = t + d - d^3/3 + ...
+    const Fixe num = Somme(Mul(bi, c, Fi), Mul(ai, s, Fi), true);
+    const Fixe den = Somme(Mul(ai, c, Fi), Mul(bi, s, Fi), false);
+    const long double lnum = Log10Abs(num, Fi);
+    const int64_t z = std::isinf(lnum) ? 0 : static_cast<int64_t>(floorl(-lnum / 9));
+    Fixe d = Quotient(num, den, Fi, z);
+    const long double vden = Abs(den, Fi);
+    const long double en = (va + vb) * ecs + 6;
+    const long double vd = Abs(d, Fi);
+    const long double ed = en / vden + vd * en / vden + 1;
+    Fixe d3 = Mul(Mul(d, d, Fi), d, Fi);
+    DivPetit(d3, 3);
+    Accumule(ti, d, false);
+    Accumule(ti, d3, true);
+    const long double ld = std::max(Log10Abs(d, Fi), log10l(ed + 1) - 9.0L * Fi) + 0.302L;
+    const long double queue = 5 * ld + 9.0L * Fi;  // log10 of d^5 in ulps
+    *err = ed * (1 + vd * vd) + 5 + (queue > 30 ? 1e30L : powl(10.0L, queue));
+    return queue;
+  });
 }
 
 // The value rounded to p decimals when the error bound err (ulps) leaves the
@@ -484,6 +483,21 @@ TMultiPrec Arrondi(int32_t p, int64_t nd, int64_t gardeMax, Calc&& calc) {
   return r;
 }
 
+// f(x) rounded to p decimals (Arrondi): calc(xf, F, err) gives f of x cut to
+// F groups, and the cut, when it drops anything, moves f by `ecart` ulps at
+// most.
+template <class Calc>
+TMultiPrec ArrondiDe(const TMultiPrec& x, int32_t p, int64_t gardeMax, long double ecart,
+                     Calc&& calc) {
+  return Arrondi(p, x.NbGroupesDecimaux, gardeMax, [&](int64_t F, long double* err) {
+    bool exact;
+    const Fixe xf = Depuis(x, F, &exact);
+    Fixe v = calc(xf, F, err);
+    if (!exact) *err += ecart;
+    return v;
+  });
+}
+
 // |x| < 4 and x's groups within 32 bits of fixed point.
 bool Borne4(const TMultiPrec& x) {
   const int64_t ent = int64_t{x.Count()} - x.NbGroupesDecimaux;
@@ -496,13 +510,7 @@ bool Borne4(const TMultiPrec& x) {
 
 bool Exp(TMultiPrec& r, const TMultiPrec& x, int32_t p, int64_t gardeMax) {
   if (p < 0 || !Borne4(x)) return false;
-  r = Arrondi(p, x.NbGroupesDecimaux, gardeMax, [&](int64_t F, long double* err) {
-    bool exact;
-    const Fixe xf = Depuis(x, F, &exact);
-    Fixe v = ExpF(xf, F, err);
-    if (!exact) *err += 55;  // e^x moves by e^4 ulps at most
-    return v;
-  });
+  r = ArrondiDe(x, p, gardeMax, 55, ExpF);  // e^x moves by e^4 ulps at most
   return true;
 }
 
@@ -526,24 +534,14 @@ bool SinCos(TMultiPrec* s, TMultiPrec* c, const TMultiPrec& x, int32_t p, int64_
 bool Ln(TMultiPrec& r, const TMultiPrec& x, int32_t p, int64_t gardeMax) {
   if (p < 0) return false;
   if (x.Compare(Decimale(500000000)) < 0 || x.Compare(Entier(2)) > 0) return false;
-  r = Arrondi(p, x.NbGroupesDecimaux, gardeMax, [&](int64_t F, long double* err) {
-    bool exact;
-    const Fixe xf = Depuis(x, F, &exact);
-    Fixe v = LnF(xf, F, err);
-    if (!exact) *err += 2;
-    return v;
-  });
+  r = ArrondiDe(x, p, gardeMax, 2, LnF);
   return true;
 }
 
 bool ArcTan(TMultiPrec& r, const TMultiPrec& x, int32_t p, int64_t gardeMax) {
   if (p < 0 || int64_t{x.Count()} - x.NbGroupesDecimaux > 500) return false;
-  r = Arrondi(p, x.NbGroupesDecimaux, gardeMax, [&](int64_t F, long double* err) {
-    bool exact;
-    const Fixe xf = Depuis(x, F, &exact);
-    Fixe v = Atan2F(xf, Un(F), F, err);
-    if (!exact) *err += 1;
-    return v;
+  r = ArrondiDe(x, p, gardeMax, 1, [](const Fixe& xf, int64_t F, long double* err) {
+    return Atan2F(xf, Un(F), F, err);
   });
   return true;
 }
