@@ -44,15 +44,7 @@ public:
       Fixe();
       return true;
     }
-    // The long division also polls once per 4096 groups of the dividend read.
-    const DiviseurMot diviseur(d);
-    const uint64_t r = ResteParMot(FGroupes.data(), FGroupes.size(), diviseur);
-    for (size_t k = FGroupes.size() / TrancheSondage; k > 0; --k) TesteAbandon();
-    SondagesEtMessages(NbPolls(d));
-    if (r != 0) return false;
-    DiviseParMot(FGroupes.data(), FGroupes.size(), diviseur);
-    Fixe();
-    return true;
+    return DiviseGrand(d);
   }
 
   std::unique_ptr<TMultiPrec> Nombre() const {
@@ -63,6 +55,18 @@ public:
   }
 
 private:
+  // Divise for a rest beyond 64 bits.
+  __attribute__((noinline)) bool DiviseGrand(uint64_t d) {
+    // The long division also polls once per 4096 groups of the dividend read.
+    const uint64_t r = ResteParMot(FGroupes.data(), FGroupes.size(), d);
+    for (size_t k = FGroupes.size() / TrancheSondage; k > 0; --k) TesteAbandon();
+    SondagesEtMessages(NbPolls(d));
+    if (r != 0) return false;
+    DiviseParMot(FGroupes.data(), FGroupes.size(), DiviseurMot(d));
+    Fixe();
+    return true;
+  }
+
   // The long division of a dividend of n groups (not below the divisor) by
   // a divisor of m groups gives n - m + 1 quotient groups, one fewer when the
   // top m groups of the dividend are below the divisor.

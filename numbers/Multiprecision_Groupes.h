@@ -325,11 +325,12 @@ uint64_t DiviseParMot(T* g, size_t n, const DiviseurMot& d, uint64_t reste = 0) 
   return reste;
 }
 
-// |g| (n groups) modulo d.
+// |g| (n groups) modulo d, 0 < d < 2^32: for a few groups, where the inverse
+// of DiviseurMot would cost more than it saves.
 template <class T>
-uint64_t ResteParMot(const T* g, size_t n, const DiviseurMot& d) {
+uint64_t ResteParMot(const T* g, size_t n, uint64_t d) {
   uint64_t reste = 0;
-  for (size_t i = n; i > 0; --i) d.Etape(reste, Magnitude(g[i - 1]));
+  for (size_t i = n; i > 0; --i) reste = (reste * BaseU + Magnitude(g[i - 1])) % d;
   return reste;
 }
 
