@@ -153,7 +153,7 @@ void TFicheVersMem::ValideMemoires() {
 
 void TFicheVersMem::Efface(int32_t n) {
   Editions[n]->setText(QStringLiteral("0"));
-  TextesMemoires[n] = "0";
+  TextesMemoires[n].assign(1, '0');
   Modifiees[n] = true;
 }
 
