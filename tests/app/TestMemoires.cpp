@@ -144,7 +144,7 @@ TEST_F(Memoire, ValidationSelonLesActions) {
   }
 }
 
-// The steps on the real keys: 0.004 and -0.0000123 stored at 50
+// On the real keys: 0.004 and -0.0000123 stored at 50
 // decimals keep every digit through a store of 7 into another register at 2
 // decimals, where they show as "0", and through an "OK" without a store.
 TEST_F(Memoire, RegistresQuiMontrentZero) {
